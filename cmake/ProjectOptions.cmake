@@ -1,0 +1,21 @@
+# Compiler settings shared by every target of the project: warnings, sanitizers.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Woverloaded-virtual -Wimplicit-fallthrough)
+if(GAME_WERROR)
+    target_compile_options(project_options INTERFACE -Werror)
+endif()
+if(GAME_SANITIZE)
+    target_compile_options(project_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)
+    target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# game_add_test(NAME SOURCES... LIBS...): a GoogleTest program whose cases ctest runs one by one.
+function(game_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main project_options)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

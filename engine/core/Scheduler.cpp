@@ -1,0 +1,260 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+// Routine ids are unique in the process, so a handle never names a later routine.
+std::uint64_t gNextRoutineId = 1;
+
+// Waits compare double-precision clocks; this absorbs rounding of summed frame steps.
+constexpr double kWaitTolerance = 1e-9;
+
+}  // namespace
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    for (auto& state : routines_) {
+        if (!state->finished && state->handle) state->handle.destroy();
+    }
+}
+
+Scheduler* Scheduler::Current() {
+    World* w = World::Current();
+    return w != nullptr ? &w->scheduler() : nullptr;
+}
+
+RoutineHandle Scheduler::Start(Component& owner, std::string name, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    if (owner.dying_ || !owner.gameObject().activeInHierarchy()) {
+        Log::Warningf("routine \"{}\" not started: \"{}\" is inactive", name,
+                      owner.gameObject().name());
+        handle.destroy();
+        return {};
+    }
+    auto state = std::make_unique<RoutineState>();
+    state->id = gNextRoutineId++;
+    state->name = std::move(name);
+    state->owner = &owner;
+    state->scheduler = this;
+    state->handle = handle;
+    handle.promise().state = state.get();
+    RoutineState& s = *state;
+    byId_.emplace(s.id, &s);
+    owner.routines_.push_back(s.id);
+    routines_.push_back(std::move(state));
+    const RoutineHandle result{s.id};
+    Resume(s);  // runs up to its first wait, inside the call
+    return result;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    auto it = byId_.find(handle.id);
+    if (it == byId_.end()) return;
+    RoutineState& s = *it->second;
+    if (s.running) {
+        s.stopRequested = true;  // it ends when it next waits
+    } else {
+        Finish(s);
+    }
+}
+
+void Scheduler::StopByName(Component& owner, std::string_view name) {
+    // Copy: finishing edits the owner's list.
+    std::vector<std::uint64_t> ids = owner.routines_;
+    for (std::uint64_t id : ids) {
+        auto it = byId_.find(id);
+        if (it != byId_.end() && it->second->name == name) Stop(RoutineHandle{id});
+    }
+}
+
+void Scheduler::StopAll(Component& owner) {
+    if (owner.routines_.empty()) return;
+    std::vector<std::uint64_t> ids = owner.routines_;
+    for (std::uint64_t id : ids) Stop(RoutineHandle{id});
+}
+
+void Scheduler::Invoke(Component& target, std::string operation, float delaySeconds) {
+    invokes_.push_back(PendingInvoke{Ref<Component>(target), std::move(operation),
+                                     now_ + std::max(delaySeconds, 0.0f), frame_});
+}
+
+void Scheduler::SuspendFor(RoutineState& state, float seconds) {
+    state.suspendFrame = frame_;
+    if (seconds <= 0.0f) {
+        state.wait = WaitKind::NextFrame;
+        return;
+    }
+    state.wait = WaitKind::Seconds;
+    state.wakeAt = now_ + seconds;
+}
+
+void Scheduler::SuspendNextFrame(RoutineState& state) {
+    state.suspendFrame = frame_;
+    state.wait = WaitKind::NextFrame;
+}
+
+void Scheduler::SuspendUntil(RoutineState& state, std::function<bool()> condition) {
+    state.suspendFrame = frame_;
+    state.wait = WaitKind::Condition;
+    state.condition = std::move(condition);
+}
+
+bool Scheduler::SuspendOn(RoutineState& state, std::uint64_t awaitedId) {
+    auto it = byId_.find(awaitedId);
+    if (it == byId_.end()) return false;  // already over: go on at once
+    state.suspendFrame = frame_;
+    state.wait = WaitKind::Routine;
+    state.awaited = awaitedId;
+    it->second->waiters.push_back(state.id);
+    return true;
+}
+
+bool Scheduler::IsReady(const RoutineState& s) const {
+    switch (s.wait) {
+        case WaitKind::Ready: return true;
+        case WaitKind::NextFrame: return frame_ > s.suspendFrame;
+        case WaitKind::Seconds: return frame_ > s.suspendFrame && now_ + kWaitTolerance >= s.wakeAt;
+        case WaitKind::Condition: return frame_ > s.suspendFrame && s.condition && s.condition();
+        case WaitKind::Routine: return !byId_.contains(s.awaited);
+    }
+    return false;
+}
+
+void Scheduler::Resume(RoutineState& s) {
+    s.running = true;
+    s.wait = WaitKind::Ready;
+    s.condition = nullptr;
+    s.handle.resume();
+    s.running = false;
+    auto& promise = s.handle.promise();
+    if (promise.error) {
+        try {
+            std::rethrow_exception(promise.error);
+        } catch (const std::exception& e) {
+            Log::Errorf("routine \"{}\" on \"{}\" failed: {}", s.name, s.owner->gameObject().name(),
+                        e.what());
+        } catch (...) {
+            Log::Errorf("routine \"{}\" on \"{}\" failed", s.name, s.owner->gameObject().name());
+        }
+        promise.error = nullptr;
+        Finish(s);
+        return;
+    }
+    if (s.handle.done() || s.stopRequested) Finish(s);
+}
+
+void Scheduler::Finish(RoutineState& s) {
+    if (s.finished) return;
+    s.finished = true;
+    byId_.erase(s.id);
+    std::erase(s.owner->routines_, s.id);
+    s.handle.destroy();
+    s.handle = {};
+    for (std::uint64_t waiter : s.waiters) {
+        auto it = byId_.find(waiter);
+        if (it != byId_.end() && it->second->wait == WaitKind::Routine && it->second->awaited == s.id) {
+            it->second->wait = WaitKind::Ready;
+            ready_.push_back(waiter);
+        }
+    }
+}
+
+void Scheduler::ResumeReady() {
+    inPass_ = true;
+    const std::size_t count = routines_.size();  // routines started in this pass wait a frame
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState& s = *routines_[i];
+        if (s.finished || s.running || s.wait == WaitKind::Routine) continue;
+        if (IsReady(s)) Resume(s);
+    }
+    // Routines whose awaited routine ended go on in the same pass.
+    while (!ready_.empty()) {
+        std::uint64_t id = ready_.front();
+        ready_.pop_front();
+        auto it = byId_.find(id);
+        if (it == byId_.end()) continue;
+        RoutineState& s = *it->second;
+        if (!s.running && s.wait == WaitKind::Ready) Resume(s);
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
+    inPass_ = false;
+    RunDueInvokes();
+}
+
+void Scheduler::RunDueInvokes() {
+    if (invokes_.empty()) return;
+    std::vector<PendingInvoke> due;
+    std::erase_if(invokes_, [&](PendingInvoke& p) {
+        if (p.target == nullptr) return true;
+        if (frame_ > p.frame && now_ + kWaitTolerance >= p.at) {
+            due.push_back(std::move(p));
+            return true;
+        }
+        return false;
+    });
+    for (PendingInvoke& p : due) {
+        Component* target = p.target.get();
+        if (target == nullptr) continue;
+        const Operation* op = target->type().FindOperation(p.operation);
+        if (op == nullptr) {
+            Log::Errorf("delayed call: \"{}\" has no operation \"{}\"", target->type().name,
+                        p.operation);
+            continue;
+        }
+        try {
+            op->invoke(*target, {});
+        } catch (const ValueError& e) {
+            Log::Errorf("delayed call {}.{}: {}", target->type().name, p.operation, e.message);
+        }
+    }
+}
+
+// --- awaiters ----------------------------------------------------------------------------------
+
+bool Routine::await_suspend(Handle awaiting) {
+    RoutineState& parent = *awaiting.promise().state;
+    Scheduler& scheduler = *parent.scheduler;
+    RoutineHandle child = scheduler.Start(*parent.owner, std::string(), std::move(*this));
+    return scheduler.SuspendOn(parent, child.id);
+}
+
+bool RoutineHandle::IsRunning() const {
+    Scheduler* s = Scheduler::Current();
+    return s != nullptr && s->IsRunning(*this);
+}
+
+bool RoutineHandle::await_suspend(Routine::Handle awaiting) {
+    RoutineState& state = *awaiting.promise().state;
+    return state.scheduler->SuspendOn(state, id);
+}
+
+void WaitSeconds::await_suspend(Routine::Handle awaiting) {
+    RoutineState& state = *awaiting.promise().state;
+    state.scheduler->SuspendFor(state, seconds);
+}
+
+void NextFrame::await_suspend(Routine::Handle awaiting) {
+    RoutineState& state = *awaiting.promise().state;
+    state.scheduler->SuspendNextFrame(state);
+}
+
+void WaitUntil::await_suspend(Routine::Handle awaiting) {
+    RoutineState& state = *awaiting.promise().state;
+    state.scheduler->SuspendUntil(state, std::move(condition));
+}
+
+void WaitWhile::await_suspend(Routine::Handle awaiting) {
+    RoutineState& state = *awaiting.promise().state;
+    state.scheduler->SuspendUntil(state, [c = std::move(condition)] { return !c(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// engine/core/Scheduler.h: the one scheduler that owns and resumes every routine and every
+// delayed operation call. The world resumes it at one point of the frame.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Component;
+class Scheduler;
+
+/// What a suspended routine waits for.
+enum class WaitKind { Ready, Seconds, NextFrame, Condition, Routine };
+
+/// The scheduler's record of one started routine.
+struct RoutineState {
+    std::uint64_t id = 0;
+    std::string name;  ///< empty when started from a value only (not reachable by name)
+    Component* owner = nullptr;
+    Scheduler* scheduler = nullptr;
+    Routine::Handle handle;
+    WaitKind wait = WaitKind::Ready;
+    double wakeAt = 0.0;              ///< scaled game time, for WaitKind::Seconds
+    std::uint64_t suspendFrame = 0;   ///< frame in which it suspended
+    std::function<bool()> condition;  ///< for WaitKind::Condition
+    std::uint64_t awaited = 0;        ///< routine id, for WaitKind::Routine
+    std::vector<std::uint64_t> waiters;
+    bool running = false;
+    bool stopRequested = false;
+    bool finished = false;
+};
+
+/// Owns the routines of one world.
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// The scheduler of the current world, or null.
+    static Scheduler* Current();
+
+    /// Starts a routine on its owner and runs it up to its first wait. An empty name makes it
+    /// reachable by handle only. Refused (with a warning) when the owner's object is inactive.
+    RoutineHandle Start(Component& owner, std::string name, Routine routine);
+    /// Stops one routine. A routine that stops itself ends at its next wait.
+    void Stop(RoutineHandle handle);
+    /// Stops every routine started under this name on this component.
+    void StopByName(Component& owner, std::string_view name);
+    /// Stops every routine of this component.
+    void StopAll(Component& owner);
+    /// True while the routine has not ended.
+    bool IsRunning(RoutineHandle handle) const { return byId_.contains(handle.id); }
+    /// Number of routines that have not ended.
+    std::size_t Count() const { return byId_.size(); }
+
+    /// Calls the named operation of a component after a delay of scaled seconds. Each call
+    /// schedules its own run; nothing cancels them, but a destroyed component drops them.
+    void Invoke(Component& target, std::string operation, float delaySeconds);
+
+    /// Sets the clock the waits are measured against (scaled seconds and the frame number).
+    void SetClock(double scaledTime, std::uint64_t frame) {
+        now_ = scaledTime;
+        frame_ = frame;
+    }
+    double now() const { return now_; }
+    std::uint64_t frame() const { return frame_; }
+
+    /// Resumes every routine whose wait is over, in the order they were started, then runs due
+    /// delayed calls. Routines started during the pass first resume on a later frame.
+    void ResumeReady();
+
+    // Used by the awaiters of Routine.h.
+    void SuspendFor(RoutineState& state, float seconds);
+    void SuspendNextFrame(RoutineState& state);
+    void SuspendUntil(RoutineState& state, std::function<bool()> condition);
+    bool SuspendOn(RoutineState& state, std::uint64_t awaitedId);
+
+private:
+    bool IsReady(const RoutineState& state) const;
+    void Resume(RoutineState& state);
+    void Finish(RoutineState& state);
+    void RunDueInvokes();
+
+    struct PendingInvoke {
+        Ref<Component> target;
+        std::string operation;
+        double at = 0.0;
+        std::uint64_t frame = 0;
+    };
+
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::unordered_map<std::uint64_t, RoutineState*> byId_;
+    std::deque<std::uint64_t> ready_;
+    std::vector<PendingInvoke> invokes_;
+    double now_ = 0.0;
+    std::uint64_t frame_ = 0;
+    bool inPass_ = false;
+};
+
+}  // namespace engine

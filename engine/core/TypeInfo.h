@@ -1,0 +1,84 @@
+// engine/core/TypeInfo.h: what the engine knows about a component type: its name, how to make
+// one, its scene fields, its operations (callable from messages, buttons, delayed calls and the
+// runner) and the per-frame callbacks it overrides. Built once per type by TypeBuilder.h.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Component;
+
+/// Maps an object or component of an original tree to its counterpart in a copy (identity for
+/// anything outside the copied tree).
+using RemapFn = std::function<Object*(Object*)>;
+
+/// One scene field of a component type.
+struct FieldInfo {
+    std::string name;
+    /// Copies the field from src to dst, remapping references into the copied tree.
+    std::function<void(Component& dst, const Component& src, const RemapFn& remap)> copy;
+};
+
+/// One named operation: a message receiver, a button listener, a delayed call, a runner call.
+struct Operation {
+    std::string name;
+    int arity = 0;              ///< number of parameters (0..3); extra arguments are ignored
+    bool startsRoutine = false;  ///< the operation returns a routine, started under its name
+    /// Runs the operation (starting its routine when it returns one). Throws ValueError when an
+    /// argument does not fit its parameter.
+    std::function<RoutineHandle(Component&, std::span<const Value>)> invoke;
+};
+
+/// Everything the engine knows about one component type.
+class TypeInfo {
+public:
+    std::string name;
+    const TypeInfo* base = nullptr;  ///< the registered base type, if any
+    std::function<std::unique_ptr<Component>()> create;  ///< null when the type is abstract
+    std::uint32_t callbacks = 0;     ///< CallbackBits the type overrides
+    int executionOrder = 0;          ///< lower values come alive, start and update first
+    std::vector<FieldInfo> fields;
+
+    /// The operation of this name (own or inherited), or null.
+    const Operation* FindOperation(std::string_view operation) const;
+    /// Adds or replaces an operation.
+    void AddOperation(Operation operation);
+    /// All operations, in the order they were added.
+    const std::vector<Operation>& operations() const { return operations_; }
+    /// True when this type is other or derives from it.
+    bool IsA(const TypeInfo& other) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::vector<Operation> operations_;
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> operationIndex_;
+};
+
+/// The types that scene files and the runner may name.
+class TypeRegistry {
+public:
+    /// Makes a type findable by its name.
+    static void Add(const TypeInfo& type);
+    /// The type of this name, or null.
+    static const TypeInfo* Find(std::string_view name);
+    /// Every registered type, sorted by name.
+    static std::vector<const TypeInfo*> All();
+};
+
+}  // namespace engine

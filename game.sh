@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The one entry point of the project.
+#   ./game.sh play [runner options]   set up, build and play (headless transcript for now)
+#   ./game.sh test                    set up, build release and sanitizer builds, run every test
+#   ./game.sh run  [runner options]   run a scene headless (see README)
+#   ./game.sh bench                   build and run the benchmarks
+#   ./game.sh setup                   only install the missing Debian packages
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+BUILD="${GAME_BUILD_DIR:-$ROOT/build}"
+JOBS="${GAME_JOBS:-$(nproc)}"
+
+say() { printf '[game] %s\n' "$*" >&2; }
+
+# Installs the Debian packages listed in tools/debian-packages.txt that are missing.
+# Silent when everything is present; names the packages when it cannot install them.
+setup() {
+    local wanted=() missing=() pkg
+    while read -r pkg _; do
+        [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        wanted+=("$pkg")
+    done <"$ROOT/tools/debian-packages.txt"
+    for pkg in "${wanted[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    ((${#missing[@]} == 0)) && return 0
+    say "installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if command -v sudo >/dev/null 2>&1; then sudo=(sudo); else
+            say "cannot install them (not root and no sudo); please install: ${missing[*]}"
+            exit 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    local log="$BUILD/apt.log"
+    if ! { "${sudo[@]}" apt-get update -qq &&
+        "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+        say "could not install: ${missing[*]} (apt-get output in $log)"
+        exit 1
+    fi
+}
+
+# configure_build NAME [cmake options...]: configures (once) and builds one build tree.
+configure_build() {
+    local name="$1"
+    shift
+    local dir="$BUILD/$name"
+    if [[ ! -f "$dir/build.ninja" ]]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    fi
+    cmake --build "$dir" --parallel "$JOBS"
+}
+
+build_release() { configure_build release -DCMAKE_BUILD_TYPE=Release -DGAME_WERROR=ON; }
+build_sanitize() {
+    configure_build sanitize -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON -DGAME_BENCH=OFF
+}
+
+run_tests() {
+    local name="$1"
+    say "tests of the $name build"
+    (cd "$BUILD/$name" && ctest --output-on-failure --parallel "$JOBS" --timeout 900)
+}
+
+mkdir -p "$BUILD"
+cmd="${1:-help}"
+[[ $# -gt 0 ]] && shift
+case "$cmd" in
+setup) setup ;;
+test)
+    setup
+    build_release
+    build_sanitize
+    status=0
+    run_tests release || status=1
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        run_tests sanitize || status=1
+    exit $status
+    ;;
+play)
+    setup
+    build_release >/dev/null
+    exec "$BUILD/release/app/game_play" "$@"
+    ;;
+run)
+    setup
+    build_release >/dev/null
+    exec "$BUILD/release/app/game_run" "$@"
+    ;;
+bench)
+    setup
+    build_release >/dev/null
+    for b in "$BUILD"/release/bench/bench_*; do
+        [[ -x "$b" ]] && "$b"
+    done
+    ;;
+*)
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    [[ "$cmd" == help ]] || exit 2
+    ;;
+esac

@@ -1,0 +1,62 @@
+// Finding objects and components: by name, tag, type, path, in children and parents.
+#include "CoreFixture.h"
+
+namespace engine::test {
+namespace {
+
+class Marker : public Behaviour {};
+class SpecialMarker : public Marker {};
+
+TEST_F(CoreTest, SceneLookupsSeeActiveObjectsOnly) {
+    GameObject& canvas = world.CreateObject("Canvas");
+    GameObject& a = world.CreateObject("Unlock", &canvas.transform());
+    GameObject& b = world.CreateObject("Unlock");
+    GameObject& off = world.CreateObject("Unlock");
+    off.SetActive(false);
+    b.SetTag("kid1");
+    a.AddComponent<Marker>();
+    b.AddComponent<SpecialMarker>();
+    off.AddComponent<Marker>();
+
+    EXPECT_EQ(world.Find("Unlock"), &a);
+    EXPECT_EQ(world.FindAll("Unlock"), (std::vector<GameObject*>{&a, &b}));
+    EXPECT_EQ(world.FindWithTag("kid1"), &b);
+    EXPECT_EQ(world.FindWithTag("nobody"), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<SpecialMarker>(), b.GetComponent<SpecialMarker>());
+    EXPECT_EQ(world.FindObjectsOfType<Marker>().size(), 2u);
+    canvas.SetActive(false);
+    EXPECT_EQ(world.Find("Unlock"), &b);
+}
+
+TEST_F(CoreTest, PathsAndChildLookupsIncludeInactiveObjectsWhenAsked) {
+    GameObject& canvas = world.CreateObject("Canvas");
+    GameObject& panel = world.CreateObject("UnlockPanel", &canvas.transform());
+    GameObject& image = world.CreateObject("Image", &panel.transform());
+    GameObject& yes = world.CreateObject("Yes", &image.transform());
+    panel.SetActive(false);
+    Marker& m = yes.AddComponent<Marker>();
+    Marker& top = canvas.AddComponent<Marker>();
+
+    EXPECT_EQ(canvas.transform().Find("UnlockPanel/Image/Yes"), &yes.transform());
+    EXPECT_EQ(canvas.transform().Find("UnlockPanel/Nope"), nullptr);
+    EXPECT_EQ(canvas.transform().Find(""), &canvas.transform());
+    EXPECT_EQ(canvas.GetComponentsInChildren<Marker>(), std::vector<Marker*>{&top});
+    EXPECT_EQ(canvas.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&top, &m}));
+    EXPECT_EQ(yes.GetComponentInParent<Marker>(), &m);
+    EXPECT_EQ(image.GetComponentInParent<Marker>(), &top);
+    EXPECT_EQ(panel.GetComponentInChildren<Marker>(true), &m);
+    EXPECT_EQ(panel.GetComponentInChildren<Marker>(), nullptr);
+}
+
+TEST_F(CoreTest, ComponentsOfATypeComeInTheirOrderOnTheObject) {
+    GameObject& holder = world.CreateObject("holder");
+    Marker& first = holder.AddComponent<Marker>();
+    SpecialMarker& second = holder.AddComponent<SpecialMarker>();
+    Marker& third = holder.AddComponent<Marker>();
+    EXPECT_EQ(holder.GetComponents<Marker>(), (std::vector<Marker*>{&first, &second, &third}));
+    EXPECT_EQ(holder.GetComponent<SpecialMarker>(), &second);
+    EXPECT_EQ(holder.GetComponent<Transform>(), &holder.transform());
+}
+
+}  // namespace
+}  // namespace engine::test
