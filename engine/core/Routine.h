@@ -13,14 +13,19 @@
 //   }
 //   StartRoutine("Wait", Wait());
 //
-// Coroutines copy their parameters into the frame: take arguments by value.
+// Coroutines copy their parameters into the frame: take arguments by value. A member routine
+// also ends once the component whose member it is has been destroyed, whichever component it
+// runs on, so its body never touches a destroyed component.
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/Handle.h"
 
 namespace engine {
 
@@ -33,6 +38,14 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
+        HandleId definer;  ///< the component whose member routine this is, if any
+
+        promise_type() = default;
+        // For a member routine the compiler passes the object first: remember it.
+        template <class Self, class... Args>
+            requires(std::is_base_of_v<Object, std::remove_cvref_t<Self>>)
+        explicit promise_type(Self& self, Args&&...)
+            : definer(static_cast<const Object&>(self).handle()) {}
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -119,6 +119,9 @@ bool Scheduler::SuspendOn(RoutineState& state, std::uint64_t awaitedId) {
 }
 
 bool Scheduler::IsReady(const RoutineState& s) const {
+    // Ready to end: resuming would run the body of a destroyed component.
+    const HandleId definer = s.handle.promise().definer;
+    if (definer.index != 0 && HandleTable::Resolve(definer) == nullptr) return true;
     switch (s.wait) {
         case WaitKind::Ready: return true;
         case WaitKind::NextFrame: return frame_ > s.suspendFrame;
@@ -130,6 +133,11 @@ bool Scheduler::IsReady(const RoutineState& s) const {
 }
 
 void Scheduler::Resume(RoutineState& s) {
+    const HandleId definer = s.handle.promise().definer;
+    if (definer.index != 0 && HandleTable::Resolve(definer) == nullptr) {
+        Finish(s);
+        return;
+    }
     s.running = true;
     s.wait = WaitKind::Ready;
     s.condition = nullptr;

@@ -173,18 +173,27 @@ TEST_F(CoreTest, RoutineWaitsForAnotherRoutine) {
     EXPECT_EQ(Journal(), std::vector<std::string>{"outer begins"});
 }
 
-// A routine belongs to the component it is started on, not to the one that defines it.
-TEST_F(CoreTest, RoutineEndsWithTheObjectItWasStartedOn) {
+// A routine belongs to the component it is started on, not to the one that defines it; it also
+// ends once the component that defines it is destroyed, so its body never runs on a dead object.
+TEST_F(CoreTest, RoutineEndsWithItsOwnerOrWithTheDestroyedDefiner) {
     GameObject& player = world.CreateObject("player");
     Timer& owner = player.AddComponent<Timer>();
     GameObject& crate = world.CreateObject("crate");
     Timer& definer = crate.AddComponent<Timer>();
     RoutineHandle onPlayer = owner.StartRoutine(definer.Count());
-    world.Destroy(crate);
+    crate.SetActive(false);
     Frames(2);
-    EXPECT_TRUE(onPlayer.IsRunning()) << "the crate's destruction does not end the player's routine";
+    EXPECT_TRUE(onPlayer.IsRunning()) << "switching the crate off does not end the player's routine";
+    EXPECT_EQ(definer.steps, 3);
     player.SetActive(false);
     EXPECT_FALSE(onPlayer.IsRunning());
+
+    player.SetActive(true);
+    crate.SetActive(true);
+    RoutineHandle again = owner.StartRoutine(definer.Count());
+    world.Destroy(crate);
+    Frames(2);
+    EXPECT_FALSE(again.IsRunning()) << "the crate is gone: its routine ends";
 }
 
 class Dialog : public Behaviour {
