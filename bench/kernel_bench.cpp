@@ -163,6 +163,7 @@ void BM_RoutineResume(benchmark::State& state) {
     for (auto _ : state) world.RunFrame(kStep);
     std::uint64_t resumes = 0;
     for (const Pacer* p : pacers) resumes += p->resumes;
+    if (resumes == 0) return state.SkipWithError("no routine resumed");
     state.counters["per_resume"] = TimePerTotal(static_cast<double>(resumes));
     state.counters["resumes_per_frame"] =
         benchmark::Counter(static_cast<double>(resumes), benchmark::Counter::kAvgIterations);

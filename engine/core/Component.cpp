@@ -8,10 +8,6 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
-World& Component::world() const { return gameObject_->world(); }
-
 void Component::SetEnabled(bool enabled) { gameObject_->world().SetComponentEnabled(*this, enabled); }
 
 RoutineHandle Component::StartRoutine(std::string_view name, Routine routine) {

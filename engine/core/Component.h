@@ -48,9 +48,9 @@ public:
     /// The object this component sits on.
     GameObject& gameObject() const { return *gameObject_; }
     /// The transform of that object.
-    Transform& transform() const;
+    inline Transform& transform() const;
     /// The world of that object.
-    World& world() const;
+    inline World& world() const;
     /// The registered type of this component.
     const TypeInfo& type() const { return *type_; }
 

@@ -57,6 +57,16 @@ public:
     /// The first component of type T (or derived from it), or null.
     template <class T>
     T* GetComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) {
+            return transform_;
+        } else if constexpr (std::is_final_v<T>) {
+            // A final type has no subclasses: compare the registered type, no cast needed.
+            const TypeInfo* type = &TypeOf<T>();
+            for (const auto& c : components_) {
+                if (c->type_ == type && !c->dying_) return static_cast<T*>(c.get());
+            }
+            return nullptr;
+        }
         for (const auto& c : components_) {
             if (c->dying_) continue;
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -136,9 +146,13 @@ private:
     bool isTemplate_ = false;
     bool persistent_ = false;       // survives scene loads (roots only)
     bool destroyQueued_ = false;
+    bool freeing_ = false;          // being freed by the current destruction round
     std::size_t index_ = 0;         // slot in the world's object list
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline World& Component::world() const { return gameObject_->world(); }
 
 }  // namespace engine

@@ -94,7 +94,8 @@ struct RoutineHandle {
     /// True while the routine has not ended.
     bool IsRunning() const;
 
-    bool await_ready() const noexcept { return !IsRunning(); }
+    // The awaiting routine's own scheduler decides whether this one is still running.
+    bool await_ready() const noexcept { return false; }
     bool await_suspend(Routine::Handle awaiting);
     void await_resume() const noexcept {}
 

@@ -163,6 +163,7 @@ void Scheduler::Resume(RoutineState& s) {
 void Scheduler::Finish(RoutineState& s) {
     if (s.finished) return;
     s.finished = true;
+    ++finishedSincePass_;
     byId_.erase(s.id);
     std::erase(s.owner->routines_, s.id);
     s.handle.destroy();
@@ -193,7 +194,10 @@ void Scheduler::ResumeReady() {
         RoutineState& s = *it->second;
         if (!s.running && s.wait == WaitKind::Ready) Resume(s);
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
+    if (finishedSincePass_ > 0) {
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
+        finishedSincePass_ = 0;
+    }
     inPass_ = false;
     RunDueInvokes();
 }

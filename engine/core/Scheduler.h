@@ -24,20 +24,21 @@ enum class WaitKind { Ready, Seconds, NextFrame, Condition, Routine };
 
 /// The scheduler's record of one started routine.
 struct RoutineState {
-    std::uint64_t id = 0;
-    std::string name;  ///< empty when started from a value only (not reachable by name)
-    Component* owner = nullptr;
-    Scheduler* scheduler = nullptr;
-    Routine::Handle handle;
+    // What the per-frame pass reads first, together.
     WaitKind wait = WaitKind::Ready;
-    double wakeAt = 0.0;              ///< scaled game time, for WaitKind::Seconds
-    std::uint64_t suspendFrame = 0;   ///< frame in which it suspended
-    std::function<bool()> condition;  ///< for WaitKind::Condition
-    std::uint64_t awaited = 0;        ///< routine id, for WaitKind::Routine
-    std::vector<std::uint64_t> waiters;
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+    double wakeAt = 0.0;              ///< scaled game time, for WaitKind::Seconds
+    std::uint64_t suspendFrame = 0;   ///< frame in which it suspended
+    Routine::Handle handle;
+    std::uint64_t id = 0;
+    Component* owner = nullptr;
+    Scheduler* scheduler = nullptr;
+    std::uint64_t awaited = 0;        ///< routine id, for WaitKind::Routine
+    std::string name;  ///< empty when started from a value only (not reachable by name)
+    std::function<bool()> condition;  ///< for WaitKind::Condition
+    std::vector<std::uint64_t> waiters;
 };
 
 /// Owns the routines of one world.
@@ -106,6 +107,7 @@ private:
     std::vector<PendingInvoke> invokes_;
     double now_ = 0.0;
     std::uint64_t frame_ = 0;
+    std::size_t finishedSincePass_ = 0;
     bool inPass_ = false;
 };
 

@@ -20,8 +20,12 @@ Mat4 Transform::localToWorldMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ != nullptr ? math::MultiplyPoint(parent_->localToWorldMatrix(), localPosition_)
-                              : localPosition_;
+    // Compose scale, rotation and translation up the chain (no shear, as the game never has it).
+    Vec3 p = localPosition_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+        p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
+    }
+    return p;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -29,7 +33,9 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    Quat r = localRotation_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) r = t->localRotation_ * r;
+    return r;
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -42,7 +48,9 @@ Vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
 void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(math::Euler(degrees)); }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+    Vec3 s = localScale_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) s *= t->localScale_;
+    return s;
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {

@@ -9,6 +9,11 @@
 namespace engine {
 namespace {
 
+// Live worlds, newest last; the newest is the current one unless a frame runs another.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 World* gCurrent = nullptr;
 
 // Most physics steps one frame may run; a longer backlog is dropped so a slow frame cannot
@@ -44,7 +49,7 @@ World* World::Current() { return gCurrent; }
 World::World() : World(Options{}) {}
 
 World::World(Options options) : options_(options), random_(options.seed) {
-    previous_ = gCurrent;
+    LiveWorlds().push_back(this);
     gCurrent = this;
 }
 
@@ -57,7 +62,8 @@ World::~World() {
     templates_.clear();
     objects_.clear();
     subsystems_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    std::erase(LiveWorlds(), this);
+    if (gCurrent == this) gCurrent = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 // --- CallbackList ------------------------------------------------------------------------------
@@ -137,8 +143,7 @@ GameObject& World::CreateTemplate(std::string name) {
     return go;
 }
 
-GameObject& World::CopyTree(const GameObject& original, Transform* parent,
-                            std::vector<std::pair<const Object*, Object*>>& map) {
+GameObject& World::CopyTree(const GameObject& original, Transform* parent, CopyMap& map) {
     GameObject& copy = NewObject(original.name_);
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
@@ -148,8 +153,8 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent,
     to.localPosition_ = from.localPosition_;
     to.localRotation_ = from.localRotation_;
     to.localScale_ = from.localScale_;
-    map.emplace_back(&original, &copy);
-    map.emplace_back(&from, &to);
+    map.objects.emplace_back(&original, &copy);
+    map.objects.emplace_back(&from, &to);
     if (parent != nullptr) {
         copy.isTemplate_ = parent->gameObject().isTemplate_;
         to.parent_ = parent;
@@ -162,7 +167,8 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent,
         if (source.dying_ || !source.type_->create) continue;
         std::unique_ptr<Component> component = source.type_->create();
         component->enabled_ = source.enabled_;
-        map.emplace_back(&source, component.get());
+        map.objects.emplace_back(&source, component.get());
+        map.components.emplace_back(&source, component.get());
         Component& added = *component;
         added.gameObject_ = &copy;
         added.type_ = source.type_;
@@ -175,17 +181,14 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent,
 
 GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     ActivationBatch batch(*this);
-    std::vector<std::pair<const Object*, Object*>> map;
+    CopyMap map;
     GameObject& copy = CopyTree(original, parent, map);
-    std::unordered_map<const Object*, Object*> lookup(map.begin(), map.end());
+    std::unordered_map<const Object*, Object*> lookup(map.objects.begin(), map.objects.end());
     RemapFn remap = [&lookup](Object* o) -> Object* {
         auto it = lookup.find(o);
         return it == lookup.end() ? o : it->second;
     };
-    for (const auto& [from, to] : map) {
-        auto* source = dynamic_cast<const Component*>(from);
-        if (source == nullptr || dynamic_cast<const Transform*>(source) != nullptr) continue;
-        auto* target = static_cast<Component*>(to);
+    for (const auto& [source, target] : map.components) {
         for (const FieldInfo& field : source->type_->fields) field.copy(*target, *source, remap);
     }
     RefreshActivation(copy);
@@ -208,7 +211,7 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::Destroy(Component& component) {
-    if (dynamic_cast<Transform*>(&component) != nullptr) {
+    if (component.type_ == &TypeOf<Transform>()) {
         Log::Errorf("cannot destroy the Transform of \"{}\"; destroy the object instead",
                     component.gameObject().name());
         return;
@@ -346,6 +349,12 @@ void World::FlushStarts() {
     while (!startQueue_.empty()) {
         std::vector<Ref<Component>> queue = std::move(startQueue_);
         startQueue_.clear();
+        // Lower execution orders start first, then in the order they were enabled.
+        std::stable_sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+            const Component* x = a.get();
+            const Component* y = b.get();
+            return (x ? x->type_->executionOrder : 0) < (y ? y->type_->executionOrder : 0);
+        });
         for (const Ref<Component>& ref : queue) {
             Component* c = ref.get();
             if (c == nullptr) continue;
@@ -386,24 +395,39 @@ void World::Reparent(Transform& child, Transform* parent) {
 // --- destruction ---------------------------------------------------------------------------------
 
 void World::FlushDestroyed() {
-    // Destroy callbacks may destroy more; a few rounds settle every chain.
+    // Destroy callbacks may destroy more; a few rounds settle every chain. Each round runs the
+    // callbacks of everything destroyed so far, then frees it all with one pass over each list.
     for (int round = 0; round < 64; ++round) {
         if (destroyObjects_.empty() && destroyComponents_.empty()) return;
         std::vector<Ref<Component>> components = std::move(destroyComponents_);
-        destroyComponents_.clear();
-        for (const Ref<Component>& ref : components) {
-            if (Component* c = ref.get()) DestroyComponentNow(*c);
-        }
         std::vector<Ref<GameObject>> objects = std::move(destroyObjects_);
+        destroyComponents_.clear();
         destroyObjects_.clear();
-        for (const Ref<GameObject>& ref : objects) {
-            if (GameObject* go = ref.get()) DestroyNow(*go);
+
+        std::vector<Component*> deadComponents;
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.get();
+            if (c == nullptr || c->dying_ || c->gameObject_->destroyQueued_) continue;
+            if (c->live_) DisableComponent(*c);
+            if (c->awoken_ && !c->destroyCalled_) {
+                c->destroyCalled_ = true;
+                c->OnDestroy();
+            }
+            deadComponents.push_back(c);
         }
+        std::vector<GameObject*> tops;
+        for (const Ref<GameObject>& ref : objects) {
+            GameObject* go = ref.get();
+            if (go == nullptr || go->freeing_) continue;
+            RunDestroyCallbacks(*go);
+            tops.push_back(go);
+        }
+        FreeBatch(tops, deadComponents);
     }
     Log::Error("destruction did not settle after 64 rounds; the rest waits for the next frame");
 }
 
-void World::DestroyNow(GameObject& top) {
+void World::RunDestroyCallbacks(GameObject& top) {
     std::vector<GameObject*> subtree;
     CollectSubtree(top, subtree);
     for (GameObject* go : subtree) {
@@ -422,17 +446,21 @@ void World::DestroyNow(GameObject& top) {
             }
         }
     }
-    // Callbacks may have moved objects in or out of the tree; free what is under it now.
-    subtree.clear();
-    CollectSubtree(top, subtree);
-    Transform& t = top.transform();
-    std::erase(t.Siblings(), &t);
-    t.parent_ = nullptr;
-    FreeObjects(std::move(subtree));
 }
 
-void World::FreeObjects(std::vector<GameObject*> objects) {
-    for (GameObject* go : objects) {
+void World::FreeBatch(const std::vector<GameObject*>& tops,
+                      const std::vector<Component*>& deadComponents) {
+    // What is under each top now (callbacks may have moved objects in or out) goes.
+    std::vector<GameObject*> doomed;
+    for (GameObject* top : tops) {
+        if (top->freeing_) continue;  // under another top of this round
+        Walk(*top, [&](GameObject& go) {
+            if (go.freeing_) return;
+            go.freeing_ = true;
+            doomed.push_back(&go);
+        });
+    }
+    for (GameObject* go : doomed) {
         go->activeInHierarchy_ = false;
         for (auto& c : go->components_) {
             c->live_ = false;
@@ -440,14 +468,47 @@ void World::FreeObjects(std::vector<GameObject*> objects) {
             scheduler_.StopAll(*c);
         }
     }
+    for (Component* c : deadComponents) {
+        c->live_ = false;
+        c->dying_ = true;
+        scheduler_.StopAll(*c);
+    }
+
+    // Unlink the tops from their living parents and from the root lists, one pass per list.
+    bool rootsChanged = false;
+    std::vector<Transform*> parents;
+    for (GameObject* go : doomed) {
+        Transform* parent = go->transform_->parent_;
+        if (parent == nullptr) {
+            rootsChanged = true;
+        } else if (!parent->gameObject().freeing_) {
+            parents.push_back(parent);
+        }
+    }
+    auto freeing = [](const Transform* t) { return t->gameObject().freeing_; };
+    if (rootsChanged) {
+        std::erase_if(roots_, freeing);
+        std::erase_if(templates_, freeing);
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Transform* parent : parents) std::erase_if(parent->children_, freeing);
+
     updates_.RemoveDying();
     lateUpdates_.RemoveDying();
     fixedUpdates_.RemoveDying();
     guis_.RemoveDying();
-    for (GameObject* go : objects) {
+
+    for (Component* c : deadComponents) {
+        auto& list = c->gameObject_->components_;
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+        if (it != list.end()) list.erase(it);
+    }
+    for (GameObject* go : doomed) {
         // Children go with their parent; clear the links so nothing points at freed memory.
         go->transform_->children_.clear();
-        std::size_t index = go->index_;
+        go->transform_->parent_ = nullptr;
+        const std::size_t index = go->index_;
         std::unique_ptr<GameObject> owned = std::move(objects_[index]);
         if (index + 1 != objects_.size()) {
             objects_[index] = std::move(objects_.back());
@@ -457,24 +518,6 @@ void World::FreeObjects(std::vector<GameObject*> objects) {
         // Components are released in reverse order, the Transform last.
         while (!owned->components_.empty()) owned->components_.pop_back();
     }
-}
-
-void World::DestroyComponentNow(Component& c) {
-    if (c.live_) DisableComponent(c);
-    if (c.awoken_ && !c.destroyCalled_) {
-        c.destroyCalled_ = true;
-        c.OnDestroy();
-    }
-    c.live_ = false;
-    c.dying_ = true;
-    scheduler_.StopAll(c);
-    updates_.RemoveDying();
-    lateUpdates_.RemoveDying();
-    fixedUpdates_.RemoveDying();
-    guis_.RemoveDying();
-    auto& list = c.gameObject_->components_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
-    if (it != list.end()) list.erase(it);
 }
 
 // --- lookups -------------------------------------------------------------------------------------
@@ -596,11 +639,9 @@ void World::RunFrame(float realSeconds) {
 
 void World::UnloadScene() {
     for (auto& s : subsystems_) s->SceneUnloading(*this);
-    std::vector<Transform*> roots = roots_;
-    for (Transform* root : roots) {
+    for (Transform* root : roots_) {
         GameObject& go = root->gameObject();
-        if (go.persistent_) continue;
-        DestroyNow(go);
+        if (!go.persistent_) Destroy(go);
     }
     // Objects destroyed during the unload callbacks go with the scene too.
     FlushDestroyed();

@@ -192,14 +192,16 @@ private:
     void DisableComponent(Component& component);
     void Reparent(Transform& child, Transform* parent);
     void FlushDestroyed();
-    void DestroyNow(GameObject& object);
-    void DestroyComponentNow(Component& component);
-    void FreeObjects(std::vector<GameObject*> objects);
+    void RunDestroyCallbacks(GameObject& top);
+    void FreeBatch(const std::vector<GameObject*>& tops, const std::vector<Component*>& deadComponents);
     void ApplySceneLoad();
     void UnloadScene();
     GameObject& NewObject(std::string name);
-    GameObject& CopyTree(const GameObject& original, Transform* parent,
-                         std::vector<std::pair<const Object*, Object*>>& map);
+    struct CopyMap {
+        std::vector<std::pair<const Object*, Object*>> objects;  // objects, transforms, components
+        std::vector<std::pair<const Component*, Component*>> components;  // field copies to run
+    };
+    GameObject& CopyTree(const GameObject& original, Transform* parent, CopyMap& map);
     template <class F>
     void VisitActive(F&& f) const;
 
@@ -225,7 +227,6 @@ private:
     float smoothRealDelta_ = 0.0f;
     std::uint64_t nextSequence_ = 1;
     int batchDepth_ = 0;
-    World* previous_ = nullptr;
 };
 
 template <class F>
