@@ -4,9 +4,13 @@
 #include <memory>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/SceneTable.h"
 #include "engine/core/Core.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/StandInHost.h"
+#include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
 
@@ -22,7 +26,13 @@ std::string DescribeStoreValue(const engine::StoreValue& value) {
 class TranscriptPrinter {
 public:
     explicit TranscriptPrinter(bool on) : on_(on) {}
-    void Flush(double runTime) {
+    void Flush(double runTime, const engine::HostBridge* host = nullptr) {
+        if (host != nullptr) {
+            for (; callsPrinted_ < host->calls().size(); ++callsPrinted_) {
+                const engine::HostCall& call = host->calls()[callsPrinted_];
+                if (on_) fmt::print("[{:8.3f}] host call {}({})\n", runTime, call.method, fmt::join(call.args, ", "));
+            }
+        }
         const auto& lines = engine::Log::Lines();
         for (; printed_ < lines.size(); ++printed_) {
             const engine::LogLine& line = lines[printed_];
@@ -38,6 +48,7 @@ public:
 private:
     bool on_;
     std::size_t printed_ = 0;
+    std::size_t callsPrinted_ = 0;
 };
 
 }  // namespace
@@ -66,6 +77,10 @@ int RunHeadless(const RunOptions& options) {
     for (const auto& [key, value] : options.setTexts) store->SetString(key, value);
 
     engine::World world(engine::World::Options{options.seed});
+    // The frame's modules, in the order the frame calls them: host messages, then input.
+    auto& host = world.AddSubsystem<engine::HostBridge>();
+    host.UseBackend<engine::StandInHost>();
+    world.AddSubsystem<engine::Input>();
     RegisterScenes(world);
     TranscriptPrinter transcript(options.transcript);
 
@@ -88,7 +103,7 @@ int RunHeadless(const RunOptions& options) {
     for (long i = 0; i < frames; ++i) {
         world.RunFrame(step);
         const double runTime = static_cast<double>(i + 1) * options.step;
-        transcript.Flush(runTime);
+        transcript.Flush(runTime, &host);
         if (world.scenes().activeSceneName() != scene) {
             scene = world.scenes().activeSceneName();
             if (options.transcript) fmt::print("[{:8.3f}] scene \"{}\" loaded\n", runTime, scene);

@@ -8,11 +8,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
 class World;
+/// The registered type of T; defined in TypeBuilder.h and instantiated in T's source file.
+template <class T>
+const TypeInfo& TypeOf();
 
 /// An object of a scene or a template. Created and destroyed through its World.
 class GameObject final : public Object {

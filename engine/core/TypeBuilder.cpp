@@ -20,6 +20,7 @@ std::string Demangle(const char* name) {
 }  // namespace engine::detail
 
 namespace engine {
+template const TypeInfo& TypeOf<Transform>();
 namespace {
 const Registration<Transform> transformRegistration;
 }

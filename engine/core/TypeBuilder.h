@@ -12,7 +12,12 @@
 //
 // Fields keep their C++ member initialisers as defaults. Operations take no argument or up to
 // three of: bool, int, float, std::string, Vec3, GameObject*, Ref<GameObject>. An operation that
-// returns a Routine is started on the component under the operation's name.
+// returns a Routine is started on the component under the operation's name. Field kinds and
+// their JSON forms are listed in FieldCodec.h.
+//
+// A class whose Describe lives in its .cpp also instantiates its type there, so that headers
+// need not include this file:
+//   template const engine::TypeInfo& engine::TypeOf<Loading>();
 #pragma once
 
 #include <array>
@@ -25,6 +30,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -99,29 +106,53 @@ RoutineHandle CallOperation(Component& c, const std::string& name, Fn fn,
 
 // --- copying fields into a copied tree -------------------------------------------------------
 
-template <class V>
-V RemapField(const V& value, const RemapFn&) {
-    return value;
-}
+// Copies a field value, pointing handles into the copied tree at their copies.
+template <class V, class Enable = void>
+struct Remapper {
+    static V Apply(const V& value, const RemapFn&) { return value; }
+};
 template <class U>
-Ref<U> RemapField(const Ref<U>& value, const RemapFn& remap) {
-    U* target = value.get();
-    if (target == nullptr) return value;
-    return Ref<U>(static_cast<U*>(remap(static_cast<Object*>(target))));
-}
+struct Remapper<Ref<U>> {
+    static Ref<U> Apply(const Ref<U>& value, const RemapFn& remap) {
+        U* target = value.get();
+        if (target == nullptr) return value;
+        return Ref<U>(static_cast<U*>(remap(static_cast<Object*>(target))));
+    }
+};
 template <class U>
-std::vector<U> RemapField(const std::vector<U>& values, const RemapFn& remap) {
-    std::vector<U> out;
-    out.reserve(values.size());
-    for (const U& v : values) out.push_back(RemapField(v, remap));
-    return out;
-}
+struct Remapper<std::vector<U>> {
+    static std::vector<U> Apply(const std::vector<U>& values, const RemapFn& remap) {
+        std::vector<U> out;
+        out.reserve(values.size());
+        for (const U& v : values) out.push_back(Remapper<U>::Apply(v, remap));
+        return out;
+    }
+};
 template <class U, std::size_t N>
-std::array<U, N> RemapField(const std::array<U, N>& values, const RemapFn& remap) {
-    std::array<U, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = RemapField(values[i], remap);
-    return out;
-}
+struct Remapper<std::array<U, N>> {
+    static std::array<U, N> Apply(const std::array<U, N>& values, const RemapFn& remap) {
+        std::array<U, N> out{};
+        for (std::size_t i = 0; i < N; ++i) out[i] = Remapper<U>::Apply(values[i], remap);
+        return out;
+    }
+};
+template <>
+struct Remapper<Listener> {
+    static Listener Apply(const Listener& value, const RemapFn& remap) {
+        Listener out = value;
+        out.target = Remapper<Ref<GameObject>>::Apply(value.target, remap);
+        return out;
+    }
+};
+template <class S>
+    requires DescribedStruct<S>
+struct Remapper<S> {
+    static S Apply(const S& value, const RemapFn& remap) {
+        S out = value;
+        for (const auto& m : StructMembers<S>()) m.copy(out, value, remap);
+        return out;
+    }
+};
 
 std::string Demangle(const char* name);
 
@@ -158,7 +189,17 @@ public:
         field.name = std::move(name);
         field.copy = [member](Component& dst, const Component& src, const RemapFn& remap) {
             static_cast<T&>(dst).*member =
-                detail::RemapField(static_cast<const T&>(src).*member, remap);
+                detail::Remapper<M>::Apply(static_cast<const T&>(src).*member, remap);
+        };
+        field.write = [member](const Component& c, const FieldWriter& w) {
+            return FieldCodec<M>::Write(static_cast<const T&>(c).*member, w);
+        };
+        field.read = [member](Component& c, const Json& j, FieldReader& r) {
+            FieldCodec<M>::Read(static_cast<T&>(c).*member, j, r);
+        };
+        field.check = [](const Json& j, FieldReader& r) {
+            M scratch{};
+            FieldCodec<M>::Read(scratch, j, r);
         };
         info_.fields.push_back(std::move(field));
         return *this;
@@ -193,6 +234,20 @@ private:
 
     TypeInfo& info_;
 };
+
+template <class S>
+template <class M>
+StructBuilder<S>& StructBuilder<S>::Field(std::string name, M S::*member) {
+    Member m;
+    m.name = std::move(name);
+    m.write = [member](const S& s, const FieldWriter& w) { return FieldCodec<M>::Write(s.*member, w); };
+    m.read = [member](S& s, const Json& j, FieldReader& r) { FieldCodec<M>::Read(s.*member, j, r); };
+    m.copy = [member](S& dst, const S& src, const RemapFn& remap) {
+        dst.*member = detail::Remapper<M>::Apply(src.*member, remap);
+    };
+    members.push_back(std::move(m));
+    return *this;
+}
 
 namespace detail {
 

@@ -27,6 +27,13 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+    for (const FieldInfo& f : fields) {
+        if (f.name == field) return &f;
+    }
+    return nullptr;
+}
+
 namespace {
 std::map<std::string, const TypeInfo*, std::less<>>& Types() {
     static std::map<std::string, const TypeInfo*, std::less<>> types;

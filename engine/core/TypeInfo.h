@@ -12,12 +12,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Routine.h"
 #include "engine/core/Value.h"
 
 namespace engine {
 
 class Component;
+class FieldReader;
+class FieldWriter;
 
 /// Maps an object or component of an original tree to its counterpart in a copy (identity for
 /// anything outside the copied tree).
@@ -28,6 +32,12 @@ struct FieldInfo {
     std::string name;
     /// Copies the field from src to dst, remapping references into the copied tree.
     std::function<void(Component& dst, const Component& src, const RemapFn& remap)> copy;
+    /// The field's value as JSON (references as object paths).
+    std::function<nlohmann::json(const Component&, const FieldWriter&)> write;
+    /// Sets the field from JSON; throws FieldError saying what was expected.
+    std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
+    /// Reads the JSON into a scratch value only, to check a file before anything is built.
+    std::function<void(const nlohmann::json&, FieldReader&)> check;
 };
 
 /// One named operation: a message receiver, a button listener, a delayed call, a runner call.
@@ -58,6 +68,8 @@ public:
     const std::vector<Operation>& operations() const { return operations_; }
     /// True when this type is other or derives from it.
     bool IsA(const TypeInfo& other) const;
+    /// The field of this name, or null.
+    const FieldInfo* FindField(std::string_view field) const;
 
 private:
     struct Hash {
