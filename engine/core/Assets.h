@@ -8,12 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FieldTypes.h"
 #include "engine/math/Types.h"
 
 namespace engine {
 
 /// How a clip behaves past its end.
 enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
+
+template <>
+struct EnumNames<WrapMode> {
+    static constexpr std::array<std::string_view, 5> names = {"Default", "Once", "Loop", "PingPong",
+                                                              "ClampForever"};
+};
 
 /// A sound: its name and length; samples are optional (headless runs need none).
 struct AudioClip {

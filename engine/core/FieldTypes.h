@@ -1,8 +1,10 @@
 // engine/core/FieldTypes.h: value types that scene fields use beyond numbers, texts and handles.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Value.h"
