@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/ObjectPaths.h"
+#include "engine/io/Settings.h"
 #include "engine/math/Rotation.h"
 
 namespace engine::io {
@@ -271,6 +272,9 @@ std::optional<ContentError> Content::Load() {
             scenes.push_back(SceneEntry{s["name"].get<std::string>(), s["file"].get<std::string>()});
         }
         LoadClips(root_ / "clips.json");
+        if (std::string error = Settings::LoadFile(root_ / "settings.json"); !error.empty()) {
+            throw ContentException{ContentError{(root_ / "settings.json").string(), "", "", error}};
+        }
         scenes_ = std::move(scenes);
     } catch (const ContentException& e) {
         return e.error;
