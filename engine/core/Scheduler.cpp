@@ -90,22 +90,26 @@ void Scheduler::Invoke(Component& target, std::string operation, float delaySeco
 void Scheduler::SuspendFor(RoutineState& state, float seconds) {
     state.suspendFrame = frame_;
     if (seconds <= 0.0f) {
-        state.wait = WaitKind::NextFrame;
+        SuspendNextFrame(state);
         return;
     }
     state.wait = WaitKind::Seconds;
     state.wakeAt = now_ + seconds;
+    timers_.push_back(Timer{state.wakeAt, state.id, &state});
+    std::push_heap(timers_.begin(), timers_.end(), Later{});
 }
 
 void Scheduler::SuspendNextFrame(RoutineState& state) {
     state.suspendFrame = frame_;
     state.wait = WaitKind::NextFrame;
+    polled_.push_back(&state);
 }
 
 void Scheduler::SuspendUntil(RoutineState& state, std::function<bool()> condition) {
     state.suspendFrame = frame_;
     state.wait = WaitKind::Condition;
     state.condition = std::move(condition);
+    polled_.push_back(&state);
 }
 
 bool Scheduler::SuspendOn(RoutineState& state, std::uint64_t awaitedId) {
@@ -116,20 +120,6 @@ bool Scheduler::SuspendOn(RoutineState& state, std::uint64_t awaitedId) {
     state.awaited = awaitedId;
     it->second->waiters.push_back(state.id);
     return true;
-}
-
-bool Scheduler::IsReady(const RoutineState& s) const {
-    // Ready to end: resuming would run the body of a destroyed component.
-    const HandleId definer = s.handle.promise().definer;
-    if (definer.index != 0 && HandleTable::Resolve(definer) == nullptr) return true;
-    switch (s.wait) {
-        case WaitKind::Ready: return true;
-        case WaitKind::NextFrame: return frame_ > s.suspendFrame;
-        case WaitKind::Seconds: return frame_ > s.suspendFrame && now_ + kWaitTolerance >= s.wakeAt;
-        case WaitKind::Condition: return frame_ > s.suspendFrame && s.condition && s.condition();
-        case WaitKind::Routine: return !byId_.contains(s.awaited);
-    }
-    return false;
 }
 
 void Scheduler::Resume(RoutineState& s) {
@@ -179,11 +169,47 @@ void Scheduler::Finish(RoutineState& s) {
 
 void Scheduler::ResumeReady() {
     inPass_ = true;
-    const std::size_t count = routines_.size();  // routines started in this pass wait a frame
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.finished || s.running || s.wait == WaitKind::Routine) continue;
-        if (IsReady(s)) Resume(s);
+    // Only routines whose wait can be over are looked at: due timers from the heap, and the
+    // routines waiting for a frame or a condition. Routines started or suspended during the pass
+    // wait at least until the next frame.
+    std::vector<RoutineState*> due;
+    std::vector<Timer> early;
+    while (!timers_.empty() && timers_.front().wakeAt <= now_ + kWaitTolerance) {
+        std::pop_heap(timers_.begin(), timers_.end(), Later{});
+        const Timer timer = timers_.back();
+        timers_.pop_back();
+        RoutineState& s = *timer.state;
+        // Stale when the routine ended or waits for something else by now.
+        if (s.finished || s.wait != WaitKind::Seconds || s.wakeAt != timer.wakeAt || s.running) continue;
+        if (frame_ <= s.suspendFrame) {
+            early.push_back(timer);
+            continue;
+        }
+        due.push_back(&s);
+    }
+    for (const Timer& timer : early) {
+        timers_.push_back(timer);
+        std::push_heap(timers_.begin(), timers_.end(), Later{});
+    }
+    std::vector<RoutineState*> polled;
+    polled.swap(polled_);
+    polled_.reserve(polled.size());
+    for (RoutineState* state : polled) {
+        RoutineState& s = *state;
+        if (s.finished || (s.wait != WaitKind::NextFrame && s.wait != WaitKind::Condition)) continue;
+        bool ready = !s.running && frame_ > s.suspendFrame;
+        if (ready && s.wait == WaitKind::Condition) ready = s.condition && s.condition();
+        if (ready) {
+            due.push_back(&s);
+        } else {
+            polled_.push_back(&s);
+        }
+    }
+    // In the order they were started.
+    auto byStart = [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; };
+    if (!std::is_sorted(due.begin(), due.end(), byStart)) std::sort(due.begin(), due.end(), byStart);
+    for (RoutineState* s : due) {
+        if (!s->finished && !s->running) Resume(*s);
     }
     // Routines whose awaited routine ended go on in the same pass.
     while (!ready_.empty()) {
@@ -195,6 +221,12 @@ void Scheduler::ResumeReady() {
         if (!s.running && s.wait == WaitKind::Ready) Resume(s);
     }
     if (finishedSincePass_ > 0) {
+        // Drop every pointer to an ended routine before its record is freed.
+        auto ended = [](const RoutineState* s) { return s->finished; };
+        std::erase_if(polled_, ended);
+        if (std::erase_if(timers_, [](const Timer& t) { return t.state->finished; }) > 0) {
+            std::make_heap(timers_.begin(), timers_.end(), Later{});
+        }
         std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
         finishedSincePass_ = 0;
     }

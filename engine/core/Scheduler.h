@@ -89,7 +89,6 @@ public:
     bool SuspendOn(RoutineState& state, std::uint64_t awaitedId);
 
 private:
-    bool IsReady(const RoutineState& state) const;
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     void RunDueInvokes();
@@ -101,7 +100,22 @@ private:
         std::uint64_t frame = 0;
     };
 
+    // A timed wait: the heap's top is the earliest wake-up.
+    struct Timer {
+        double wakeAt;
+        std::uint64_t id;
+        RoutineState* state;
+    };
+    // Heap order: a comes after b (a functor, so the heap operations inline it).
+    struct Later {
+        bool operator()(const Timer& a, const Timer& b) const {
+            return a.wakeAt > b.wakeAt || (a.wakeAt == b.wakeAt && a.id > b.id);
+        }
+    };
+
     std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<Timer> timers_;             // routines waiting for seconds
+    std::vector<RoutineState*> polled_;     // routines waiting for a frame or a condition
     std::unordered_map<std::uint64_t, RoutineState*> byId_;
     std::deque<std::uint64_t> ready_;
     std::vector<PendingInvoke> invokes_;
