@@ -170,6 +170,12 @@ public:
         return *this;
     }
 
+    /// Marks a base type that scene files cannot add on its own (only its subclasses).
+    TypeBuilder& Abstract() {
+        info_.create = nullptr;
+        return *this;
+    }
+
     /// Inherits the fields and operations of a registered base class.
     template <class B>
     TypeBuilder& Base() {

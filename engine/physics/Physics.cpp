@@ -23,44 +23,39 @@ void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
         .Field("freezeRotation", &Rigidbody::freezeRotation);
 }
 
-namespace {
-template <class T>
-void ColliderFields(TypeBuilder<T>& t) {
-    t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center).Field("material", &Collider::material);
+void Collider::Describe(TypeBuilder<Collider>& t) {
+    t.Name("Collider").Abstract().Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center).Field("material", &Collider::material);
 }
-}  // namespace
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
-    t.Name("BoxCollider");
-    ColliderFields(t);
+    t.Name("BoxCollider").Base<Collider>();
     t.Field("size", &BoxCollider::size);
 }
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
-    t.Name("SphereCollider");
-    ColliderFields(t);
+    t.Name("SphereCollider").Base<Collider>();
     t.Field("radius", &SphereCollider::radius);
 }
 
 void CapsuleCollider::Describe(TypeBuilder<CapsuleCollider>& t) {
-    t.Name("CapsuleCollider");
-    ColliderFields(t);
+    t.Name("CapsuleCollider").Base<Collider>();
     t.Field("radius", &CapsuleCollider::radius).Field("height", &CapsuleCollider::height).Field("direction", &CapsuleCollider::direction);
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& t) {
-    t.Name("MeshCollider");
-    ColliderFields(t);
+    t.Name("MeshCollider").Base<Collider>();
     t.Field("vertices", &MeshCollider::vertices).Field("triangles", &MeshCollider::triangles).Field("walkable", &MeshCollider::walkable);
 }
 
 template const TypeInfo& TypeOf<Rigidbody>();
+template const TypeInfo& TypeOf<Collider>();
 template const TypeInfo& TypeOf<BoxCollider>();
 template const TypeInfo& TypeOf<SphereCollider>();
 template const TypeInfo& TypeOf<CapsuleCollider>();
 template const TypeInfo& TypeOf<MeshCollider>();
 namespace {
 const Registration<Rigidbody> rigidbodyRegistration;
+const Registration<Collider> colliderRegistration;
 const Registration<BoxCollider> boxRegistration;
 const Registration<SphereCollider> sphereRegistration;
 const Registration<CapsuleCollider> capsuleRegistration;

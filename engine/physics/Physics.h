@@ -46,12 +46,13 @@ public:
     static void Describe(TypeBuilder<Rigidbody>& t);
 };
 
-/// The base of every collider.
+/// The base of every collider (registered, so a field may name any kind of collider).
 class Collider : public Component {
 public:
     bool isTrigger = false;
     Vec3 center{0.0f};               ///< local offset, metres
     PhysicMaterial material;
+    static void Describe(TypeBuilder<Collider>& t);
 };
 
 /// A box collider.

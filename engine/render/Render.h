@@ -2,6 +2,7 @@
 // lights, cameras, particle systems and lens flares. Drawn by the desktop front end.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,31 @@ class TypeBuilder;
 template <class S>
 class StructBuilder;
 
-/// A material: its shader's name, main colour, main texture and named properties.
+/// A material: its shader's name, main colour, main texture and named properties. Each
+/// renderer holds its own copies (writing one renderer's material never changes another's).
 struct Material {
     std::string shader = "Standard";
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string mainTexture;  ///< texture name, "" for none
+
+    /// A colour property ("_Color" is the main colour).
+    Color GetColor(const std::string& name) const;
+    void SetColor(const std::string& name, Color value);
+    /// A float property; 0 when never set.
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    /// A texture property by texture name ("_MainTex" is the main texture).
+    void SetTexture(const std::string& name, std::string texture);
+    std::string GetTexture(const std::string& name) const;
+    /// True when the property was ever set (or is the main colour or texture).
+    bool HasProperty(const std::string& name) const;
+
     static void Describe(StructBuilder<Material>& s);
+
+private:
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, std::string> textures_;
 };
 
 /// Draws its object's mesh with materials; can be hidden without deactivating the object.
@@ -53,6 +73,8 @@ public:
 /// A camera; the main camera is the one on the object tagged "MainCamera".
 class Camera : public Component {
 public:
+    /// The camera of the first active object tagged "MainCamera" in the current world, or null.
+    static Camera* main();
     float fieldOfView = 60.0f;    ///< vertical, degrees
     float nearClipPlane = 0.3f;   ///< metres
     float farClipPlane = 1000.0f; ///< metres
@@ -61,7 +83,8 @@ public:
     static void Describe(TypeBuilder<Camera>& t);
 };
 
-/// Particles: play, stop and emit counters, an emission rate and a start delay.
+/// Particles as counters: play, stop and emit, an emission rate and a start delay. Switching
+/// the object off and on restarts a system that plays on awake.
 class ParticleSystem : public Component {
 public:
     bool playOnAwake = true;     ///< starts when enabled
@@ -69,7 +92,35 @@ public:
     float duration = 5.0f;       ///< seconds
     float emissionRate = 10.0f;  ///< particles per second
     float startDelay = 0.0f;     ///< seconds
+
+    void OnEnable() override;
+    /// Starts emitting (from the beginning).
+    void Play();
+    /// Stops emitting.
+    void Stop();
+    /// Emits a burst of particles at once.
+    void Emit(int count);
+    bool isPlaying() const { return playing_; }
+    /// Times Play ran (a restart counts).
+    int playCount() const { return plays_; }
+    /// Particles emitted by Emit bursts.
+    int emittedCount() const { return emitted_; }
+
     static void Describe(TypeBuilder<ParticleSystem>& t);
+
+private:
+    bool playing_ = false;
+    int plays_ = 0;
+    int emitted_ = 0;
+};
+
+/// Graphics quality presets 0 (fastest) .. 2 (best).
+class QualitySettings {
+public:
+    static int GetQualityLevel();
+    /// Sets the preset; out-of-range levels are clamped to 0..2.
+    static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+    static constexpr int kLevels = 3;
 };
 
 /// A lens flare with brightness and colour.

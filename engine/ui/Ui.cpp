@@ -1,8 +1,44 @@
 #include "engine/ui/Ui.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace engine {
+
+namespace {
+int gScreenWidth = 1280;
+int gScreenHeight = 720;
+}  // namespace
+
+int Screen::width() { return gScreenWidth; }
+int Screen::height() { return gScreenHeight; }
+void Screen::SetSize(int width, int height) {
+    if (width > 0) gScreenWidth = width;
+    if (height > 0) gScreenHeight = height;
+}
+
+std::string TextOf(const GameObject& object) {
+    if (const auto* t = object.GetComponent<Text>()) return t->text;
+    if (const auto* t = object.GetComponent<ScreenText>()) return t->text;
+    if (const auto* t = object.GetComponent<TextMesh>()) return t->text;
+    return "";
+}
+
+bool SetTextOf(GameObject& object, std::string text) {
+    if (auto* t = object.GetComponent<Text>()) {
+        t->text = std::move(text);
+        return true;
+    }
+    if (auto* t = object.GetComponent<ScreenText>()) {
+        t->text = std::move(text);
+        return true;
+    }
+    if (auto* t = object.GetComponent<TextMesh>()) {
+        t->text = std::move(text);
+        return true;
+    }
+    return false;
+}
 
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Name("Text").Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("color", &Text::color);

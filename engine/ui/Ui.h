@@ -15,6 +15,21 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
+/// The size of the screen in pixels that texts and GUI buttons are laid out against (the
+/// runner fixes it; 1280 by 720 by default).
+class Screen {
+public:
+    static int width();
+    static int height();
+    static void SetSize(int width, int height);
+};
+
+/// The text any text element on this object shows (a UI text, a screen text or a 3D text);
+/// "" when it has none.
+std::string TextOf(const GameObject& object);
+/// Sets the text of whichever text element the object carries; false when it has none.
+bool SetTextOf(GameObject& object, std::string text);
+
 /// A text on a canvas; "\n" breaks lines.
 class Text : public Component {
 public:
