@@ -233,6 +233,9 @@ void LoadClips(const std::filesystem::path& file) {
                         key.scale = KeyVec(k, "scale", Vec3(1.0f), file, clip.name);
                         track.keys.push_back(key);
                     }
+                    // Sampling walks keys in time order; files may list them in any order.
+                    std::stable_sort(track.keys.begin(), track.keys.end(),
+                                     [](const TransformKey& a, const TransformKey& b) { return a.time < b.time; });
                     clip.tracks.push_back(std::move(track));
                 }
             }

@@ -1,0 +1,134 @@
+#include "engine/anim/Pose.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/math/Rotation.h"
+
+namespace engine {
+
+TransformKey SampleTrack(const TransformTrack& track, float time) {
+    const std::vector<TransformKey>& keys = track.keys;
+    if (keys.empty()) return TransformKey{};
+    if (time <= keys.front().time) return keys.front();
+    if (time >= keys.back().time) return keys.back();
+    // The first key after `time`; the one before it exists because time > front().time.
+    auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                  [](float t, const TransformKey& k) { return t < k.time; });
+    const TransformKey& b = *after;
+    const TransformKey& a = *(after - 1);
+    const float span = b.time - a.time;
+    const float f = span > 0.0f ? (time - a.time) / span : 1.0f;
+    TransformKey out;
+    out.time = time;
+    out.position = a.position + (b.position - a.position) * f;
+    out.eulerAngles = a.eulerAngles + (b.eulerAngles - a.eulerAngles) * f;
+    out.scale = a.scale + (b.scale - a.scale) * f;
+    return out;
+}
+
+namespace {
+
+enum class Part { Position, Rotation, Scale };
+
+// The blend of one driven part of one transform.
+struct PartBlend {
+    Transform* target = nullptr;
+    Part part = Part::Position;
+    float remaining = 1.0f;                 // weight left for lower layers
+    float taken = 0.0f;                     // weight used so far
+    float layerSum = 0.0f;                  // weights of the current layer's clips on this part
+    Vec3 vector{0.0f};                      // weighted sum of positions or scales
+    Quat rotation{0.0f, 0.0f, 0.0f, 0.0f};  // weighted sum of rotations, signs aligned
+};
+
+// One clip's value for one part, in the layer being blended.
+struct Contribution {
+    std::size_t blend = 0;
+    Vec3 value{0.0f};  // position, Euler angles or scale
+    float weight = 0.0f;
+};
+
+std::size_t BlendOf(std::vector<PartBlend>& blends, Transform* target, Part part) {
+    for (std::size_t i = 0; i < blends.size(); ++i) {
+        if (blends[i].target == target && blends[i].part == part) return i;
+    }
+    PartBlend added;
+    added.target = target;
+    added.part = part;
+    blends.push_back(added);
+    return blends.size() - 1;
+}
+
+}  // namespace
+
+void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
+    std::stable_sort(inputs.begin(), inputs.end(),
+                     [](const PoseInput& a, const PoseInput& b) { return a.layer > b.layer; });
+    std::vector<PartBlend> blends;
+    std::vector<Contribution> layer;
+    for (std::size_t first = 0; first < inputs.size();) {
+        std::size_t end = first;
+        while (end < inputs.size() && inputs[end].layer == inputs[first].layer) ++end;
+
+        layer.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            const PoseInput& input = inputs[i];
+            if (input.clip == nullptr || input.weight <= 0.0f) continue;
+            for (const TransformTrack& track : input.clip->tracks) {
+                if (track.keys.empty()) continue;
+                Transform* target = track.path.empty() ? &root : root.Find(track.path);
+                if (target == nullptr) continue;
+                const TransformKey key = SampleTrack(track, input.time);
+                if (track.position) {
+                    layer.push_back(
+                        {BlendOf(blends, target, Part::Position), key.position, input.weight});
+                }
+                if (track.rotation) {
+                    layer.push_back(
+                        {BlendOf(blends, target, Part::Rotation), key.eulerAngles, input.weight});
+                }
+                if (track.scale) {
+                    layer.push_back(
+                        {BlendOf(blends, target, Part::Scale), key.scale, input.weight});
+                }
+            }
+        }
+        for (const Contribution& c : layer) blends[c.blend].layerSum += c.weight;
+        for (const Contribution& c : layer) {
+            PartBlend& b = blends[c.blend];
+            const float share = b.layerSum > b.remaining ? b.remaining / b.layerSum : 1.0f;
+            const float w = c.weight * share;
+            if (w <= 0.0f) continue;
+            if (b.part == Part::Rotation) {
+                Quat q = math::Euler(c.value);
+                if (glm::dot(b.rotation, q) < 0.0f) q = -q;
+                b.rotation = b.rotation + q * w;
+            } else {
+                b.vector += c.value * w;
+            }
+            b.taken += w;
+        }
+        for (PartBlend& b : blends) {
+            b.remaining -= std::min(b.layerSum, b.remaining);
+            b.layerSum = 0.0f;
+        }
+        first = end;
+    }
+    for (const PartBlend& b : blends) {
+        if (b.taken <= 0.0f) continue;
+        switch (b.part) {
+            case Part::Position:
+                b.target->SetLocalPosition(b.vector / b.taken);
+                break;
+            case Part::Rotation:
+                b.target->SetLocalRotation(glm::normalize(b.rotation));
+                break;
+            case Part::Scale:
+                b.target->SetLocalScale(b.vector / b.taken);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

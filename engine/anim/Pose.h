@@ -1,0 +1,34 @@
+// engine/anim/Pose.h: sampling the transform tracks of clips and blending them into the
+// transforms they drive.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Assets.h"
+
+namespace engine {
+
+class Transform;
+
+/// One clip's share of a pose.
+struct PoseInput {
+    const AnimationClip* clip = nullptr;
+    float time = 0.0f;    ///< seconds into the clip, already wrapped or clamped by the caller
+    float weight = 0.0f;  ///< > 0
+    int layer = 0;        ///< higher layers are served first
+};
+
+/// The key of a track at a time: linear between the two keys around it (Euler angles per
+/// component), the first key before the track, the last after it. Keys are in time order; a
+/// track without keys gives the default key.
+TransformKey SampleTrack(const TransformTrack& track, float time);
+
+/// Writes the blended pose of the inputs to `root` and the children their tracks name (paths
+/// under root, "" for root itself; a missing child is skipped). Per driven part (position,
+/// rotation or scale of one transform), layers are served from the highest down: a layer takes
+/// as much of the remaining weight 1 as its clips' weights add up to (scaled down when they add
+/// up to more), lower layers share the rest. The result is normalised by the weight taken, so
+/// a lone clip at weight 0.3 still drives fully. Parts no input drives are left alone.
+void ApplyPose(Transform& root, std::vector<PoseInput> inputs);
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+// Sampling transform tracks: keys interpolated, children by path, weights blended, layers
+// overriding; clips without tracks leave the transforms alone.
+#include "AnimFixture.h"
+
+#include "engine/anim/Pose.h"
+
+namespace engine::test {
+namespace {
+
+// A track moving x from `from` to `to` over one second.
+TransformTrack Slide(float from, float to, std::string path = "") {
+    TransformTrack t;
+    t.path = std::move(path);
+    t.position = true;
+    t.keys = {{0.0f, Vec3(from, 0.0f, 0.0f), Vec3(0.0f), Vec3(1.0f)},
+              {1.0f, Vec3(to, 0.0f, 0.0f), Vec3(0.0f), Vec3(1.0f)}};
+    return t;
+}
+
+class PoseTest : public AnimTest {
+protected:
+    const AnimationClip& Sliding(std::string name, float from, float to, std::string path = "") {
+        AnimationClip c;
+        c.name = std::move(name);
+        c.wrapMode = WrapMode::ClampForever;
+        c.tracks.push_back(Slide(from, to, std::move(path)));
+        return clips_.emplace_back(std::move(c));
+    }
+    // Sets a clip playing at a time and weight without going through a frame.
+    static void Hold(Animation& a, const char* name, float time, float weight, int layer = 0) {
+        AnimationState& s = *a[name];
+        s.enabled = true;
+        s.time = time;
+        s.weight = weight;
+        s.layer = layer;
+    }
+    float X(const Animation& a) const { return a.transform().localPosition().x; }
+};
+
+TEST_F(PoseTest, KeysInterpolateLinearlyAndHoldBeyondTheEnds) {
+    TransformTrack t;
+    t.keys = {{0.5f, Vec3(0.0f), Vec3(0.0f), Vec3(1.0f)},
+              {1.0f, Vec3(2.0f, 4.0f, 0.0f), Vec3(0.0f, 90.0f, 0.0f), Vec3(3.0f)},
+              {2.0f, Vec3(0.0f), Vec3(0.0f), Vec3(1.0f)}};
+    struct Case {
+        float time;
+        Vec3 position;
+        float yaw;
+        float scale;
+    };
+    const Case cases[] = {
+        {0.0f, Vec3(0.0f), 0.0f, 1.0f},                // before the first key
+        {0.75f, Vec3(1.0f, 2.0f, 0.0f), 45.0f, 2.0f},  // half way between keys 1 and 2
+        {1.0f, Vec3(2.0f, 4.0f, 0.0f), 90.0f, 3.0f},   // on a key
+        {1.5f, Vec3(1.0f, 2.0f, 0.0f), 45.0f, 2.0f},   // half way back
+        {9.0f, Vec3(0.0f), 0.0f, 1.0f},                // after the last key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const TransformKey k = SampleTrack(t, c.time);
+        EXPECT_FLOAT_EQ(k.position.x, c.position.x);
+        EXPECT_FLOAT_EQ(k.position.y, c.position.y);
+        EXPECT_FLOAT_EQ(k.eulerAngles.y, c.yaw);
+        EXPECT_FLOAT_EQ(k.scale.z, c.scale);
+    }
+}
+
+TEST_F(PoseTest, TracksDriveTheirPartsOfTheObjectAndItsChildren) {
+    AnimationClip door;
+    door.name = "opendoor";
+    door.length = 1.0f;
+    TransformTrack hinge;
+    hinge.path = "Frame/Hinge";
+    hinge.rotation = true;
+    hinge.keys = {{0.0f, Vec3(0.0f), Vec3(0.0f), Vec3(1.0f)},
+                  {1.0f, Vec3(9.0f), Vec3(0.0f, 90.0f, 0.0f), Vec3(9.0f)}};
+    TransformTrack root;
+    root.scale = true;
+    root.keys = {{0.0f, Vec3(0.0f), Vec3(0.0f), Vec3(1.0f)},
+                 {1.0f, Vec3(0.0f), Vec3(0.0f), Vec3(2.0f)}};
+    TransformTrack missing = Slide(0.0f, 1.0f, "Frame/Nowhere");
+    door.tracks = {hinge, root, missing};
+    Animation& a = Player({&clips_.emplace_back(door)});
+    GameObject& frame = world.CreateObject("Frame", &a.transform());
+    GameObject& h = world.CreateObject("Hinge", &frame.transform());
+    h.transform().SetLocalPosition(Vec3(5.0f, 0.0f, 0.0f));
+
+    a.Play("opendoor");
+    Frames(2);
+    EXPECT_NEAR(h.transform().localEulerAngles().y, 45.0f, 1e-3f);
+    EXPECT_EQ(h.transform().localPosition().x, 5.0f) << "only the rotation is driven";
+    EXPECT_EQ(h.transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(a.transform().localScale().y, 1.5f);
+    EXPECT_EQ(a.transform().localPosition(), Vec3(0.0f)) << "the track of a missing child";
+}
+
+TEST_F(PoseTest, WeightsBlendWithinALayerAndHigherLayersOverride) {
+    struct Held {
+        const char* name;
+        float weight;
+        int layer;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Held> held;
+        float x;
+    };
+    // At time 0.5 the clips show: low 1, base 2, other 4, top 8.
+    const Case cases[] = {
+        {"a lone clip drives fully at any weight", {{"base", 0.3f, 0}}, 2.0f},
+        {"two clips of one layer by weight", {{"base", 0.5f, 0}, {"other", 0.5f, 0}}, 3.0f},
+        {"weights below 1 are normalised", {{"base", 0.25f, 0}, {"other", 0.25f, 0}}, 3.0f},
+        {"a full higher layer overrides", {{"base", 1.0f, 0}, {"top", 1.0f, 1}}, 8.0f},
+        {"a partial higher layer leaves the rest to lower ones",
+         {{"base", 1.0f, 0}, {"top", 0.25f, 1}},
+         0.25f * 8.0f + 0.75f * 2.0f},
+        {"layer -1 is below layer 0", {{"low", 1.0f, -1}, {"base", 1.0f, 0}}, 2.0f},
+        {"layer 0 fills what layer 1 leaves before layer -1",
+         {{"low", 1.0f, -1}, {"base", 0.5f, 0}, {"top", 0.25f, 1}},
+         0.25f * 8.0f + 0.5f * 2.0f + 0.25f * 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Animation& a = Player({&Sliding("low", 0.0f, 2.0f), &Sliding("base", 0.0f, 4.0f),
+                               &Sliding("other", 0.0f, 8.0f), &Sliding("top", 0.0f, 16.0f)});
+        for (const Held& h : c.held) Hold(a, h.name, 0.5f, h.weight, h.layer);
+        a.Sample();
+        EXPECT_FLOAT_EQ(X(a), c.x);
+        world.Destroy(a.gameObject());
+    }
+}
+
+TEST_F(PoseTest, CrossFadeBlendsThePoseOverTheFade) {
+    Animation& a = Player({&Sliding("from", 10.0f, 10.0f), &Sliding("to", 20.0f, 20.0f)});
+    a.Play("from");
+    a.CrossFade("to", 1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(X(a), 0.75f * 10.0f + 0.25f * 20.0f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(X(a), 20.0f);
+    EXPECT_FALSE(a.IsPlaying("from"));
+}
+
+TEST_F(PoseTest, ClipsWithoutTracksAndStoppedClipsLeaveTheTransformAlone) {
+    Animation& a = Player({&Clip("timer", 1.0f, WrapMode::Loop), &Sliding("slide", 0.0f, 4.0f)});
+    a.transform().SetLocalPosition(Vec3(3.0f, 2.0f, 1.0f));
+    a.Play("timer");
+    Frames(2);
+    EXPECT_EQ(a.transform().localPosition(), Vec3(3.0f, 2.0f, 1.0f));
+    a.Play("slide");
+    Frames(1);
+    EXPECT_FLOAT_EQ(X(a), 1.0f);
+    a.Stop();
+    a.transform().SetLocalPosition(Vec3(3.0f, 2.0f, 1.0f));
+    Frames(1);
+    EXPECT_EQ(a.transform().localPosition(), Vec3(3.0f, 2.0f, 1.0f));
+}
+
+}  // namespace
+}  // namespace engine::test
