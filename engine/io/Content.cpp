@@ -235,7 +235,7 @@ void LoadClips(const std::filesystem::path& file) {
                     }
                     // Sampling walks keys in time order; files may list them in any order.
                     std::stable_sort(track.keys.begin(), track.keys.end(),
-                                     [](const TransformKey& a, const TransformKey& b) { return a.time < b.time; });
+                                     [](const TransformKey& x, const TransformKey& y) { return x.time < y.time; });
                     clip.tracks.push_back(std::move(track));
                 }
             }
