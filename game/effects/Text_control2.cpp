@@ -1,0 +1,42 @@
+// game/effects/Text_control2.cpp
+#include "game/effects/Text_control2.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace effects {
+
+void Text_control2::Describe(engine::TypeBuilder<Text_control2>& t) {
+    t.Name("Text_control2")
+        .Field("visible1", &Text_control2::visible1)
+        .Field("visible2", &Text_control2::visible2)
+        .Field("delay", &Text_control2::delay)
+        .Field("count", &Text_control2::count)
+        .Field("acceleration", &Text_control2::acceleration)
+        .Field("dc", &Text_control2::dc)
+        .Field("t", &Text_control2::t)
+        .Field("first", &Text_control2::first)
+        .Field("second", &Text_control2::second)
+        .Field("text1", &Text_control2::text1)
+        .Field("text2", &Text_control2::text2)
+        .Field("text3", &Text_control2::text3)
+        .Field("text4", &Text_control2::text4)
+        .Field("texts", &Text_control2::texts)
+        .Field("total_number_of_texts", &Text_control2::total_number_of_texts)
+        .Op("rotate", &Text_control2::rotate);
+}
+
+void Text_control2::Start() {
+    // Take the two text objects and fill the text list.
+}
+
+void Text_control2::rotate() {
+    // Add (0 - x angle) / 100 to the x Euler angle.
+}
+
+}  // namespace effects
+
+template const engine::TypeInfo& engine::TypeOf<effects::Text_control2>();
+
+namespace {
+const engine::Registration<effects::Text_control2> registration;
+}  // namespace

@@ -1,0 +1,24 @@
+// game/effects/particles_inst.cpp
+#include "game/effects/particles_inst.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace effects {
+
+void particles_inst::Describe(engine::TypeBuilder<particles_inst>& t) {
+    t.Name("particles_inst")
+        .Field("particle1", &particles_inst::particle1)
+        .Field("particle2", &particles_inst::particle2)
+        .Field("particle3", &particles_inst::particle3)
+        .Field("t1", &particles_inst::t1)
+        .Field("t2", &particles_inst::t2)
+        .Field("t3", &particles_inst::t3);
+}
+
+}  // namespace effects
+
+template const engine::TypeInfo& engine::TypeOf<effects::particles_inst>();
+
+namespace {
+const engine::Registration<effects::particles_inst> registration;
+}  // namespace

@@ -1,0 +1,27 @@
+// game/effects/tex_letter.cpp
+#include "game/effects/tex_letter.h"
+
+#include "engine/core/TypeBuilder.h"
+
+namespace effects {
+
+void tex_letter::Describe(engine::TypeBuilder<tex_letter>& t) {
+    t.Name("tex_letter")
+        .Field("tex", &tex_letter::tex)
+        .Field("name", &tex_letter::name)
+        .Field("pos", &tex_letter::pos)
+        .Field("rand", &tex_letter::rand)
+        .Field("t", &tex_letter::t);
+}
+
+void tex_letter::Start() {
+    // Delay the particles, shift, pick the letter texture and bobbing speed.
+}
+
+}  // namespace effects
+
+template const engine::TypeInfo& engine::TypeOf<effects::tex_letter>();
+
+namespace {
+const engine::Registration<effects::tex_letter> registration;
+}  // namespace

@@ -1,0 +1,25 @@
+// game/level/HRK_ShowTextFile_Sprite.h: the horror kit's text-page viewer.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+namespace level {
+
+class HRK_ShowTextFile_Sprite : public engine::Behaviour {
+public:
+    /// Shows the previous page.
+    void MoveBackID();
+    /// Shows the next page.
+    void MoveNextID();
+    /// Closes the viewer.
+    void ExitShowText();
+
+    static void Describe(engine::TypeBuilder<HRK_ShowTextFile_Sprite>& t);
+};
+
+}  // namespace level

@@ -1,0 +1,56 @@
+#include "game/npc/ExplosiveObject.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/Physics.h"
+#include "game/weapons/WeaponEffects.h"
+
+namespace npc {
+
+void ExplosiveObject::Describe(engine::TypeBuilder<ExplosiveObject>& t) {
+    t.Name("ExplosiveObject")
+        .Field("hitPoints", &ExplosiveObject::hitPoints)
+        .Field("initialHitPoints", &ExplosiveObject::initialHitPoints)
+        .Field("explosionDamage", &ExplosiveObject::explosionDamage)
+        .Field("damageDelay", &ExplosiveObject::damageDelay)
+        .Field("explosionDamageAmt", &ExplosiveObject::explosionDamageAmt)
+        .Field("blastForce", &ExplosiveObject::blastForce)
+        .Field("radius", &ExplosiveObject::radius)
+        .Field("blastMask", &ExplosiveObject::blastMask)
+        .Field("obstructionMask", &ExplosiveObject::obstructionMask)
+        .Field("detonated", &ExplosiveObject::detonated)
+        .Field("audioPlayed", &ExplosiveObject::audioPlayed)
+        .Field("objectPoolIndex", &ExplosiveObject::objectPoolIndex)
+        .Field("aSource", &ExplosiveObject::aSource)
+        .Field("WeaponEffectsComponent", &ExplosiveObject::WeaponEffectsComponent)
+        .Field("hitCollider", &ExplosiveObject::hitCollider)
+        .Field("hitRigidbody", &ExplosiveObject::hitRigidbody)
+        .Field("myTransform", &ExplosiveObject::myTransform)
+        .Op("ApplyDamage", &ExplosiveObject::ApplyDamage)
+        .Op("Detonate", &ExplosiveObject::Detonate)
+        .Op("DetectDestroyed", &ExplosiveObject::DetectDestroyed);
+}
+
+void ExplosiveObject::Awake() {
+    // Finds the player's effects and its own sound, and records its full hit points.
+}
+
+void ExplosiveObject::ApplyDamage(float /*damage*/) {
+    // Takes the hit points and sets the blast off once they run out.
+}
+
+engine::Routine ExplosiveObject::Detonate() {
+    // After damageDelay: the blast effect and sound, falling-off damage to everything unshielded
+    // in the radius, pushes, then waits for the sound to end.
+    co_return;
+}
+
+engine::Routine ExplosiveObject::DetectDestroyed() {
+    // Every 0.2 s until the blast sound stops, then goes back to its pool or frees its marks.
+    co_return;
+}
+
+}  // namespace npc
+
+template const engine::TypeInfo& engine::TypeOf<npc::ExplosiveObject>();
+namespace { const engine::Registration<npc::ExplosiveObject> registration; }

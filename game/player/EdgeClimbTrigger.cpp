@@ -1,0 +1,20 @@
+// game/player/EdgeClimbTrigger.cpp
+#include "game/player/EdgeClimbTrigger.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/Physics.h"
+
+namespace player {
+
+void EdgeClimbTrigger::Describe(engine::TypeBuilder<EdgeClimbTrigger>& t) {
+    t.Name("EdgeClimbTrigger").Field("triggerCollider", &EdgeClimbTrigger::triggerCollider);
+}
+
+void EdgeClimbTrigger::Start() {
+    // Will take the box collider of the zone from the same object.
+}
+
+}  // namespace player
+
+template const engine::TypeInfo& engine::TypeOf<player::EdgeClimbTrigger>();
+namespace { const engine::Registration<player::EdgeClimbTrigger> registration; }

@@ -1,0 +1,39 @@
+// game/player/Ironsights.h: the sights: places the weapon for hip fire and aiming, zoom, sway,
+// bob and dead-zone aiming, and returns the view after a kick. The weapons read and write the
+// reload state and the vertical offsets it applies.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace engine { template <class T> class TypeBuilder; }
+namespace weapons { class WeaponBehavior; }
+
+namespace player {
+
+class HorizontalBob;
+
+class Ironsights : public engine::Behaviour {
+public:
+    /// A reload is running; the weapons set and clear it.
+    bool reloading = false;
+    /// Transform of the weapon in hand; the inventory writes it on each switch.
+    engine::Ref<engine::Transform> gun;
+    /// Object of the weapon in hand; the inventory writes it on each switch.
+    engine::Ref<engine::GameObject> gunObj;
+    /// Weapon component of the weapon in hand; the inventory writes it on each switch.
+    engine::Ref<weapons::WeaponBehavior> WeaponBehaviorComponent;
+    /// Vertical offset of the weapon while switching, metres (the inventory writes -1.2, -0.4 or 0).
+    float switchMove = 0.0f;
+    /// Vertical offset of the weapon while climbing, metres (the weapon writes -0.4, -1.4 or 0).
+    float climbMove = 0.0f;
+    /// Sideways sway of the weapon, -1..1 (read by the weapon roll).
+    float side = 0.0f;
+    /// The head bob whose dampOrg the weapon roll reads.
+    engine::Ref<::player::HorizontalBob> HorizontalBob;
+
+    static void Describe(engine::TypeBuilder<Ironsights>& t);
+};
+
+}  // namespace player

@@ -1,0 +1,48 @@
+// game/weapons/Ammopickupmore.h: the prize box: opens when the player walks into it, cycles
+// through the prize icons for a few seconds and then releases the minigun, the launcher, a
+// Brolda (when one is available) or a zombie.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/physics/Physics.h"
+
+namespace engine { template <class T> class TypeBuilder; }
+
+namespace weapons {
+
+class Ammopickupmore : public engine::Behaviour {
+public:
+    /// The box has been opened.
+    bool enter = false;
+    /// Icon rounds left, 5..9 when opened.
+    int i = 0;
+    /// Brolda icon (a child, inactive at first).
+    engine::Ref<engine::GameObject> broldaicon;
+    /// Zombie icon (a child, inactive at first).
+    engine::Ref<engine::GameObject> zombieicon;
+    /// Minigun pickup, also its own icon during the cycle.
+    engine::Ref<engine::GameObject> minigun;
+    /// Launcher pickup, also its own icon during the cycle.
+    engine::Ref<engine::GameObject> rpg;
+    /// Brolda enemy released as a prize.
+    engine::Ref<engine::GameObject> brolda;
+    /// Zombie enemy released as a prize.
+    engine::Ref<engine::GameObject> zombie;
+
+    /// Opens the box once when the player walks into it.
+    void OnTriggerEnter(engine::Collider& other) override;
+    /// True when a Brolda may be released: fewer than five alive and the Brolda enemy chosen.
+    static bool BroldaAvailable();
+
+    /// Registers the scene fields and operations.
+    static void Describe(engine::TypeBuilder<Ammopickupmore>& t);
+
+private:
+    /// One round of icons, repeated while rounds are left; then releases the prize.
+    engine::Routine CyclePrizes();
+};
+
+}  // namespace weapons

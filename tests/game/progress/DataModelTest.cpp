@@ -1,0 +1,141 @@
+// The level-flow components: every default of their scene fields, and the operations that
+// buttons, messages and other components call by name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/TypeInfo.h"
+#include "tests/game/DataModelDefaults.h"
+
+namespace progress {
+namespace {
+
+using game::test::ExpectDefaults;
+
+TEST(ProgressDataModelTest, LevelControllerDefaults) {
+    std::vector<game::test::DefaultCase> cases = {
+        {"DinosaurCount", "componentAd", 0},
+        {"DinosaurCount", "failAd", 0},
+        {"DinosaurCount", "Timepositive", 0.0},
+        {"DinosaurCount", "horizontalOffset", 0.95},
+        {"DinosaurCount", "verticalOffset", 0.075},
+        {"DinosaurCount", "horizontalOffsetAmt", 0.78},
+        {"DinosaurCount", "verticalOffsetAmt", 0.1},
+        {"DinosaurCount", "fontScale", 0.032},
+        {"DinosaurCount", "lose", nullptr},
+        {"DinosaurCount", "win", nullptr},
+        {"DinosaurCount", "begin", nullptr},
+        {"DinosaurCount", "guiTextComponent", nullptr},
+    };
+    for (const char* weapon : {"Knife", "M1911", "Shotgun", "MP5", "AK47", "MP4", "Sniper", "Katana",
+                               "Bow", "Shield", "FragGrenade", "Baseball"}) {
+        cases.push_back({"DinosaurCount", weapon, nullptr});
+    }
+    ExpectDefaults(cases);
+    // The weapon hand-out must precede every other component of the level.
+    EXPECT_LT(engine::TypeRegistry::Find("DinosaurCount")->executionOrder, 0);
+}
+
+TEST(ProgressDataModelTest, HudCounterDefaults) {
+    std::vector<game::test::DefaultCase> cases;
+    for (const char* type : {"GoldText", "Goldtext2"}) {
+        cases.push_back({type, "horizontalOffset", 0.95});
+        cases.push_back({type, "verticalOffset", 0.075});
+        cases.push_back({type, "horizontalOffsetAmt", 0.78});
+        cases.push_back({type, "verticalOffsetAmt", 0.1});
+        cases.push_back({type, "fontScale", 0.032});
+        cases.push_back({type, "guiTextComponent", nullptr});
+    }
+    ExpectDefaults(cases);
+}
+
+TEST(ProgressDataModelTest, EndAndPauseScreenDefaults) {
+    ExpectDefaults({
+        {"Final", "pause", nullptr},
+        {"Final", "WaveManager", nullptr},
+        {"Final", "Kills", nullptr},
+        {"Final", "Gold", nullptr},
+        {"Final", "TimeText", nullptr},
+        {"Final", "Dinocounter", nullptr},
+        {"Menugraphicspause", "check1", nullptr},
+        {"Menugraphicspause", "check2", nullptr},
+        {"Menugraphicspause", "check3", nullptr},
+        {"Menugraphicspause", "noback", nullptr},
+        {"Menugraphicspause", "main", nullptr},
+        {"Pause", "a", 0},
+    });
+}
+
+TEST(ProgressDataModelTest, PlayerDefaults) {
+    std::vector<game::test::DefaultCase> cases = {
+        {"FPSPlayer", "hitPoints", 100.0},
+        {"FPSPlayer", "maximumHitPoints", 200.0},
+    };
+    for (const char* ref :
+         {"painLittle", "painBig", "die", "dieDrown", "otherfx", "blockParticles", "lifeplayerbar",
+          "HealthText", "HealthText2", "levelLoadFadeObj", "lose", "enterBulletTimeFx",
+          "exitBulletTimeFx", "broldas", "Brolda0", "Brolda1", "Brolda2", "Brolda3", "Brolda4",
+          "Score", "ScoreBrolda", "GoldText", "pausemenu", "iconminigun", "rpgicon", "ammoGuiObj",
+          "FPSWalkerComponent", "IronsightsComponent", "PlayerWeaponsComponent", "InputComponent",
+          "MouseLookComponent", "WeaponEffectsComponent", "WeaponPivotComponent",
+          "WeaponBehaviorComponent"}) {
+        cases.push_back({"FPSPlayer", ref, nullptr});
+    }
+    ExpectDefaults(cases);
+}
+
+TEST(ProgressDataModelTest, ShopDefaults) {
+    std::vector<game::test::DefaultCase> cases;
+    for (const char* ref :
+         {"cash", "GoldText", "M1911AmmoText", "M1911DamageText", "ShotgunAmmoText",
+          "ShotgunDamageText", "MP5AmmoText", "MP5DamageText", "AK47AmmoText", "AK47DamageText",
+          "M4AmmoText", "M4DamageText", "SniperAmmoText", "SniperDamageText", "Shotgunlock",
+          "MP5lock", "AK47lock", "M4lock", "Sniperlock", "SoldierOn", "SoldierOff"}) {
+        cases.push_back({"MenuWeapons", ref, nullptr});
+    }
+    for (const char* ref :
+         {"cash", "GoldText", "KnifeDamageText", "BowAmmoText", "BowDamageText", "KatanaDamageText",
+          "GrenadeAmmoText", "GrenadeDamageText", "ShieldDamageText", "Bowlock", "Katanalock",
+          "Grenadelock", "Shieldlock", "SoldierOn", "SoldierOff"}) {
+        cases.push_back({"MenuWeapons2", ref, nullptr});
+    }
+    ExpectDefaults(cases);
+}
+
+// Buttons, host messages and other components reach these by name.
+TEST(ProgressDataModelTest, OperationsAreRegistered) {
+    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
+        {"Score", {}},
+        {"Scoreheadshot", {}},
+        {"back_to_menu4", {}},
+        {"GoldText", {"UpdateGold"}},
+        {"Final", {"Retry", "BackMenu", "NextLevel"}},
+        {"Menugraphicspause", {"Low", "Medium", "High", "Sure", "No", "Yes", "Continue", "Reset"}},
+        {"FPSPlayer",
+         {"ApplyDamage", "HealPlayer", "Die", "ActivateBulletTime", "RestartMap", "UpdateHitTime",
+          "Destroysound"}},
+        {"MenuWeapons",
+         {"M1911Ammo", "M1911Damage", "ShotgunAmmo", "ShotgunDamage", "MP5Ammo", "MP5Damage",
+          "AK47Ammo", "AK47Damage", "M4Ammo", "M4Damage", "SniperAmmo", "SniperDamage", "BuyShotgun",
+          "BuyMP5", "BuyAK47", "BuyM4", "BuySniper", "BuySoldier", "M1911", "Shotgun", "MP5", "AK47",
+          "M4", "Sniper"}},
+        {"MenuWeapons2",
+         {"KnifeDamage", "BowAmmo", "BowDamage", "KatanaDamage", "GrenadeAmmo", "GrenadeDamage",
+          "ShieldDamage", "BuyBow", "BuyKatana", "BuyGrenade", "BuyShield", "BuySoldier", "Knife",
+          "Bow", "Katana", "Grenade", "Shield"}},
+    };
+    for (const auto& [typeName, ops] : cases) {
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
+        ASSERT_NE(type, nullptr) << typeName;
+        for (const char* op : ops) EXPECT_NE(type->FindOperation(op), nullptr) << typeName << "." << op;
+    }
+    const engine::Operation* bulletTime =
+        engine::TypeRegistry::Find("FPSPlayer")->FindOperation("ActivateBulletTime");
+    EXPECT_TRUE(bulletTime->startsRoutine) << "callers start bullet time as a routine";
+    EXPECT_EQ(engine::TypeRegistry::Find("FPSPlayer")->FindOperation("ApplyDamage")->arity, 3);
+}
+
+}  // namespace
+}  // namespace progress

@@ -1,0 +1,4 @@
+# Tests of the inventory, the weapon and the ammunition display.
+game_add_test(test_game_weapons_b
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/WeaponDataModelTest.cpp
+    LIBS game)
