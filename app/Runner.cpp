@@ -1,126 +1,233 @@
 #include "app/Runner.h"
 
 #include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
 #include <memory>
+#include <variant>
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
-#include "app/SceneTable.h"
+#include "app/Report.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "app/StandInWiring.h"
+#include "app/Transcript.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/StandInHost.h"
 #include "engine/input/Input.h"
+#include "engine/io/Content.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
+#include "game/progress/UIStatic.h"
 
 namespace app {
 namespace {
 
-std::string DescribeStoreValue(const engine::StoreValue& value) {
-    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-    return fmt::format("\"{}\"", std::get<std::string>(value));
+// Far beyond any real run (a day of play is about 5 million frames at 60 per second); keeps the
+// frame arithmetic away from overflow.
+constexpr double kMaxFrames = 1e9;
+
+RunResult Failed(int status, std::string message) { return RunResult{status, std::move(message), {}}; }
+
+// Game code uses this store until the run ends, and the in-memory fallback after.
+class UseStore {
+public:
+    explicit UseStore(engine::Store& store) { engine::Prefs::Use(&store); }
+    ~UseStore() { engine::Prefs::Use(nullptr); }
+    UseStore(const UseStore&) = delete;
+    UseStore& operator=(const UseStore&) = delete;
+};
+
+// The number of frames the options ask for, or the reason they are bad.
+std::variant<long, std::string> FrameCount(const RunOptions& options) {
+    if (!(options.step > 0.0) || !std::isfinite(options.step)) {
+        return std::string("the frame step must be a positive number of seconds");
+    }
+    if (options.seconds && options.frames) return std::string("give --seconds or --frames, not both");
+    if (options.frames) {
+        if (*options.frames < 0) return std::string("the number of frames must be 0 or more");
+        if (static_cast<double>(*options.frames) > kMaxFrames) return std::string("too many frames");
+        return *options.frames;
+    }
+    const double seconds = options.seconds.value_or(10.0);
+    if (!(seconds >= 0.0) || !std::isfinite(seconds)) {
+        return std::string("the run time must be 0 or more seconds");
+    }
+    const double frames = std::round(seconds / options.step);
+    if (frames > kMaxFrames) return std::string("the run is too long for its frame step");
+    return static_cast<long>(frames);
 }
 
-// Prints each new log line with the run time it was written at.
-class TranscriptPrinter {
-public:
-    explicit TranscriptPrinter(bool on) : on_(on) {}
-    void Flush(double runTime, const engine::HostBridge* host = nullptr) {
-        if (host != nullptr) {
-            for (; callsPrinted_ < host->calls().size(); ++callsPrinted_) {
-                const engine::HostCall& call = host->calls()[callsPrinted_];
-                if (on_) fmt::print("[{:8.3f}] host call {}({})\n", runTime, call.method, fmt::join(call.args, ", "));
-            }
-        }
-        const auto& lines = engine::Log::Lines();
-        for (; printed_ < lines.size(); ++printed_) {
-            const engine::LogLine& line = lines[printed_];
-            if (!on_) continue;
-            if (line.level == engine::LogLevel::Info) {
-                fmt::print("[{:8.3f}] {}\n", runTime, line.text);
-            } else {
-                fmt::print("[{:8.3f}] {}: {}\n", runTime, engine::Log::LevelName(line.level), line.text);
-            }
-        }
+std::string SceneList(const engine::io::Content& content) {
+    std::string list;
+    for (const engine::io::SceneEntry& entry : content.scenes()) {
+        list += (list.empty() ? "" : ", ") + entry.name;
     }
+    return list;
+}
 
-private:
-    bool on_;
-    std::size_t printed_ = 0;
-    std::size_t callsPrinted_ = 0;
-};
+bool HasScene(const engine::io::Content& content, const std::string& name) {
+    for (const engine::io::SceneEntry& entry : content.scenes()) {
+        if (entry.name == name) return true;
+    }
+    return false;
+}
+
+// The last error line of the log, for a message when a load fails.
+std::string LastError() {
+    const auto& lines = engine::Log::Lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->level == engine::LogLevel::Error) return it->text;
+    }
+    return "the scene did not load";
+}
 
 }  // namespace
 
-int RunHeadless(const RunOptions& options) {
-    if (!(options.step > 0.0) || !std::isfinite(options.step)) {
-        fmt::print(stderr, "the frame step must be a positive number of seconds\n");
-        return kBadArguments;
+RunResult RunHeadless(const RunOptions& options) {
+    // --- the options, checked before anything runs ------------------------------------------------
+    if (options.scene.empty()) return Failed(kBadArguments, "--scene is required");
+    const auto frameCount = FrameCount(options);
+    if (const auto* error = std::get_if<std::string>(&frameCount)) return Failed(kBadArguments, *error);
+    const long totalFrames = std::get<long>(frameCount);
+    if (options.videos.delaySeconds &&
+        (!(*options.videos.delaySeconds >= 0.0) || !std::isfinite(*options.videos.delaySeconds))) {
+        return Failed(kBadArguments, "--host-videos after:S needs S of 0 or more seconds");
+    }
+    for (const std::string& type : options.inspectTypes) {
+        if (engine::TypeRegistry::Find(type) == nullptr) {
+            return Failed(kBadArguments, fmt::format("--inspect {}: no component type named \"{}\"", type, type));
+        }
+    }
+    std::vector<ScriptAction> actions;
+    if (options.script) {
+        if (!std::ifstream(*options.script).good()) {
+            return Failed(kBadArguments, fmt::format("--script {}: cannot read the file", options.script->string()));
+        }
+        try {
+            actions = ReadScriptFile(*options.script);
+        } catch (const ScriptError& e) {
+            return Failed(kContentError, e.message);
+        }
+    }
+    const bool reportToStdout = options.report && options.report->string() == "-";
+    std::ofstream reportFile;
+    if (options.report && !reportToStdout) {
+        reportFile.open(*options.report, std::ios::binary | std::ios::trunc);
+        if (!reportFile) {
+            return Failed(kBadArguments, fmt::format("--report {}: cannot write the file", options.report->string()));
+        }
     }
 
-    // The store: a file when asked for, else a fresh one in memory.
+    // --- a fresh start, as in a new process ---------------------------------------------------------
+    engine::Log::Clear();
+    engine::Statics::ResetAll();
+    engine::Prefs::ResetFallback();
+
+    engine::io::Content content(options.contentRoot.value_or(engine::io::Content::DefaultRoot()));
+    if (auto error = content.Load()) return Failed(kContentError, error->Describe());
+    if (!HasScene(content, options.scene)) {
+        return Failed(kBadArguments, fmt::format("--scene {}: no such scene in the scene table (scenes: {})",
+                                                 options.scene, SceneList(content)));
+    }
+    if (auto error = content.CheckScene(options.scene)) return Failed(kContentError, error->Describe());
+
     std::unique_ptr<engine::Store> store;
     if (options.store) {
         engine::StoreOpenResult opened = engine::OpenSqliteStore(*options.store);
-        if (!opened.store) {
-            fmt::print(stderr, "{}\n", opened.error);
-            return kBadArguments;
-        }
+        if (!opened.store) return Failed(kBadArguments, fmt::format("--store {}: {}", options.store->string(), opened.error));
         if (!opened.notice.empty()) engine::Log::Warning(opened.notice);
         store = std::move(opened.store);
     } else {
         store = std::make_unique<engine::MemoryStore>();
     }
-    engine::Prefs::Use(store.get());
+    const UseStore useStore(*store);
     for (const auto& [key, value] : options.setInts) store->SetInt(key, value);
     for (const auto& [key, value] : options.setTexts) store->SetString(key, value);
+    if (options.map) progress::UIStatic::intoMap = *options.map;
+    if (options.level) progress::UIStatic::intoLevel = *options.level;
 
+    // What the run notes; kept beyond the world, whose scene-load handler writes it.
+    Transcript transcript(options.transcript && !reportToStdout);
+    RunRecord record;
+    double now = 0.0;
+
+    // --- the world: host messages, then input, in the frame's order ---------------------------------
     engine::World world(engine::World::Options{options.seed});
-    // The frame's modules, in the order the frame calls them: host messages, then input.
     auto& host = world.AddSubsystem<engine::HostBridge>();
-    host.UseBackend<engine::StandInHost>();
-    world.AddSubsystem<engine::Input>();
-    RegisterScenes(world);
-    TranscriptPrinter transcript(options.transcript);
+    auto& standIn = host.UseBackend<engine::StandInHost>();
+    WireStandInHost(standIn, world);
+    standIn.SetPolicy(options.videos);
+    auto& input = world.AddSubsystem<engine::Input>();
+    content.RegisterScenes(world);
 
-    long frames = 0;
-    if (options.frames) {
-        frames = *options.frames;
-    } else {
-        const double seconds = options.seconds.value_or(10.0);
-        frames = static_cast<long>(std::llround(seconds / options.step));
-    }
+    // Notes the run time of everything written since the last call.
+    auto stamp = [&] {
+        while (record.logTimes.size() < engine::Log::Lines().size()) record.logTimes.push_back(now);
+        while (record.callTimes.size() < host.calls().size()) record.callTimes.push_back(now);
+        transcript.Flush(now, &host);
+    };
+    world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
+        stamp();
+        record.scenes.emplace_back(name, now);
+        transcript.SceneLoaded(name, now);
+    });
 
-    if (!world.LoadSceneNow(options.scene)) {
-        transcript.Flush(0.0);
-        engine::Prefs::Use(nullptr);
-        return kContentError;
+    RunResult result;
+    ScriptPlayer player(std::move(actions), options.step);
+    const ScriptTargets targets{world, input, host, *store};
+    long frame = 0;
+    try {
+        if (!world.LoadSceneNow(options.scene)) {
+            stamp();
+            return Failed(kContentError, LastError());
+        }
+        stamp();
+        const auto step = static_cast<float>(options.step);
+        while (true) {
+            player.RunDue(frame, targets);
+            stamp();
+            if (frame == totalFrames) break;
+            now = static_cast<double>(frame + 1) * options.step;
+            world.RunFrame(step);
+            ++frame;
+            stamp();
+        }
+    } catch (const ScriptError& e) {
+        result = Failed(kContentError, e.message);
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("the run stopped: {}", e.what());
+        result = Failed(kRunFailed, fmt::format("the game failed at run time {:.3f} s: {}", now, e.what()));
+    } catch (const engine::ValueError& e) {
+        engine::Log::Errorf("the run stopped: {}", e.message);
+        result = Failed(kRunFailed, fmt::format("the game failed at run time {:.3f} s: {}", now, e.message));
+    } catch (...) {
+        engine::Log::Error("the run stopped: unknown error");
+        result = Failed(kRunFailed, fmt::format("the game failed at run time {:.3f} s", now));
     }
-    if (options.transcript) fmt::print("scene \"{}\" loaded\n", options.scene);
-    std::string scene = world.scenes().activeSceneName();
-    const float step = static_cast<float>(options.step);
-    for (long i = 0; i < frames; ++i) {
-        world.RunFrame(step);
-        const double runTime = static_cast<double>(i + 1) * options.step;
-        transcript.Flush(runTime, &host);
-        if (world.scenes().activeSceneName() != scene) {
-            scene = world.scenes().activeSceneName();
-            if (options.transcript) fmt::print("[{:8.3f}] scene \"{}\" loaded\n", runTime, scene);
+    stamp();
+    if (!result.message.empty()) transcript.Stopped(result.message);
+    record.frames = frame;
+    record.time = static_cast<double>(frame) * options.step;
+
+    // --- the report ---------------------------------------------------------------------------------
+    result.report = DumpReport(BuildReport(world, host, *store, record, options, result));
+    if (reportToStdout) {
+        fmt::print("{}", result.report);
+        std::fflush(stdout);
+    } else if (options.report) {
+        reportFile << result.report;
+        reportFile.flush();
+        if (!reportFile) {
+            result.status = kBadArguments;
+            result.message = fmt::format("--report {}: cannot write the file", options.report->string());
         }
     }
-    if (options.transcript) {
-        fmt::print("ran {} frames ({:.3f} s of run time), ending on scene \"{}\", time scale {}\n",
-                   frames, static_cast<double>(frames) * options.step, scene,
-                   world.time().timeScale);
-        const auto entries = store->Entries();
-        fmt::print("progress store: {} keys\n", entries.size());
-        for (const engine::StoreEntry& e : entries) {
-            fmt::print("  {} = {}\n", e.key, DescribeStoreValue(e.value));
-        }
-    }
-    engine::Prefs::Use(nullptr);
-    return kCompleted;
+    transcript.Close(record.frames, record.time, world.scenes().activeSceneName(), world.time().timeScale, *store);
+    return result;
 }
 
 }  // namespace app

@@ -1,32 +1,17 @@
-// app/Runner.h: one headless run of the game: a world with the engine modules, the progress
-// store, the game's scenes, a fixed frame step and a seed, and a readable transcript.
+// app/Runner.h: one headless run of the game: the content folder's scenes in a world with the
+// host bridge (answered by the stand-in host) and input, the progress store, a fixed frame step
+// and a seed, an optional script, and a report. docs/RUNNER.md describes the interface.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
+#include "app/RunOptions.h"
 
 namespace app {
 
-/// What to run.
-struct RunOptions {
-    std::string scene = "Menu";
-    std::optional<double> seconds;   ///< run time to simulate (frames × step)
-    std::optional<long> frames;      ///< or a number of frames
-    double step = 1.0 / 60.0;        ///< fixed frame step, seconds
-    std::uint64_t seed = 1;          ///< seeds every random draw
-    std::optional<std::string> store;  ///< store file; a fresh in-memory store when absent
-    std::vector<std::pair<std::string, int>> setInts;          ///< written before the first frame
-    std::vector<std::pair<std::string, std::string>> setTexts;  ///< written before the first frame
-    bool transcript = true;          ///< print the transcript to stdout
-};
-
-/// Exit statuses of a run.
-enum ExitStatus { kCompleted = 0, kBadArguments = 2, kContentError = 3 };
-
-/// Runs the game headless; returns the exit status.
-int RunHeadless(const RunOptions& options);
+/// Runs the game headless as the options say. Writes the report file when one is asked for and
+/// the run reached its scene; prints the transcript when asked; prints nothing else (the message
+/// of a failed run is in the result). Resets the process-wide state first (the log, the statics
+/// of the game's classes, the fallback store), so that runs in one process match runs in fresh
+/// processes.
+RunResult RunHeadless(const RunOptions& options);
 
 }  // namespace app

@@ -1,0 +1,186 @@
+#include "app/Report.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "app/SceneQueries.h"
+#include "engine/core/Core.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/host/HostBridge.h"
+#include "engine/io/ObjectPaths.h"
+#include "engine/store/Store.h"
+
+namespace app {
+namespace {
+
+// Writes references the way the report names objects.
+class ReportWriter final : public engine::FieldWriter {
+public:
+    engine::Json PathOf(const engine::GameObject& object) const override {
+        if (object.isTemplate()) return engine::Json{{"template", engine::io::PathOf(object)}};
+        return engine::io::PathOf(object);
+    }
+};
+
+OrderedJson Position(const engine::GameObject& object) {
+    const engine::Vec3 p = object.transform().position();
+    return OrderedJson::array({ReportNumber(p.x), ReportNumber(p.y), ReportNumber(p.z)});
+}
+
+OrderedJson Fields(const engine::Component& component) {
+    const ReportWriter writer;
+    OrderedJson fields = OrderedJson::object();
+    for (const engine::FieldInfo& field : component.type().fields) {
+        fields[field.name] = ToReportJson(field.write(component, writer));
+    }
+    return fields;
+}
+
+OrderedJson Texts(const engine::GameObject& object) {
+    OrderedJson texts = OrderedJson::array();
+    for (const std::string& text : TextsOn(object)) texts.push_back(text);
+    return texts;
+}
+
+std::string_view LevelName(engine::LogLevel level) { return engine::Log::LevelName(level); }
+
+}  // namespace
+
+double ReportNumber(double value) {
+    if (!std::isfinite(value)) return value;  // written as null by the JSON writer
+    const auto single = static_cast<float>(value);
+    const std::string text = static_cast<double>(single) == value ? fmt::format("{}", single)
+                                                                  : fmt::format("{:.15g}", value);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+OrderedJson ToReportJson(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::object: {
+            OrderedJson out = OrderedJson::object();
+            for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = ToReportJson(it.value());
+            return out;
+        }
+        case nlohmann::json::value_t::array: {
+            OrderedJson out = OrderedJson::array();
+            for (const auto& element : value) out.push_back(ToReportJson(element));
+            return out;
+        }
+        case nlohmann::json::value_t::number_float:
+            return ReportNumber(value.get<double>());
+        case nlohmann::json::value_t::number_integer:
+            return value.get<std::int64_t>();
+        case nlohmann::json::value_t::number_unsigned:
+            return value.get<std::uint64_t>();
+        case nlohmann::json::value_t::boolean:
+            return value.get<bool>();
+        case nlohmann::json::value_t::string:
+            return value.get<std::string>();
+        default:
+            return nullptr;
+    }
+}
+
+OrderedJson ReportPath(const engine::GameObject& object) {
+    return ToReportJson(ReportWriter().PathOf(object));
+}
+
+OrderedJson InspectType(const engine::World& world, const std::string& typeName) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
+    if (type == nullptr) return nullptr;
+    const engine::Component* component = FindFirstComponent(world, *type, false);
+    if (component == nullptr) return nullptr;
+    const engine::GameObject& object = component->gameObject();
+    OrderedJson out = OrderedJson::object();
+    out["component"] = engine::io::PathOf(object) + ":" + component->type().name;
+    out["enabled"] = component->enabled();
+    out["active"] = object.activeSelf();
+    out["active_in_hierarchy"] = object.activeInHierarchy();
+    out["position"] = Position(object);
+    out["texts"] = Texts(object);
+    out["fields"] = Fields(*component);
+    return out;
+}
+
+OrderedJson InspectObject(const engine::World& world, const std::string& path) {
+    const engine::GameObject* object = engine::io::FindByPath(world, path);
+    if (object == nullptr) return nullptr;
+    OrderedJson out = OrderedJson::object();
+    out["active"] = object->activeSelf();
+    out["active_in_hierarchy"] = object->activeInHierarchy();
+    out["position"] = Position(*object);
+    out["texts"] = Texts(*object);
+    OrderedJson components = OrderedJson::object();
+    std::map<std::string, int> seen;
+    for (const auto& c : object->components()) {
+        const int n = ++seen[c->type().name];
+        const std::string key = n == 1 ? c->type().name : fmt::format("{}#{}", c->type().name, n);
+        components[key] = Fields(*c);
+    }
+    out["components"] = std::move(components);
+    return out;
+}
+
+OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& host,
+                        const engine::Store& store, const RunRecord& record,
+                        const RunOptions& options, const RunResult& result) {
+    OrderedJson report = OrderedJson::object();
+    report["scene"] = world.scenes().activeSceneName();
+    OrderedJson scenes = OrderedJson::array();
+    for (const auto& [name, t] : record.scenes) {
+        scenes.push_back(OrderedJson{{"name", name}, {"t", ReportNumber(t)}});
+    }
+    report["scenes"] = std::move(scenes);
+    report["frames"] = record.frames;
+    report["time"] = ReportNumber(record.time);
+
+    OrderedJson log = OrderedJson::array();
+    const auto& lines = engine::Log::Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double t = i < record.logTimes.size() ? record.logTimes[i] : record.time;
+        log.push_back(OrderedJson{{"t", ReportNumber(t)},
+                                  {"level", std::string(LevelName(lines[i].level))},
+                                  {"text", lines[i].text}});
+    }
+    report["log"] = std::move(log);
+
+    OrderedJson calls = OrderedJson::array();
+    for (std::size_t i = 0; i < host.calls().size(); ++i) {
+        const engine::HostCall& call = host.calls()[i];
+        const double t = i < record.callTimes.size() ? record.callTimes[i] : record.time;
+        calls.push_back(OrderedJson{{"t", ReportNumber(t)}, {"method", call.method}, {"args", call.args}});
+    }
+    report["host_calls"] = std::move(calls);
+
+    OrderedJson values = OrderedJson::object();
+    for (const engine::StoreEntry& entry : store.Entries()) {
+        if (const int* i = std::get_if<int>(&entry.value)) {
+            values[entry.key] = *i;
+        } else {
+            values[entry.key] = std::get<std::string>(entry.value);
+        }
+    }
+    report["store"] = std::move(values);
+    report["time_scale"] = ReportNumber(world.time().timeScale);
+    report["physics_step"] = ReportNumber(world.time().fixedDeltaTime);
+
+    OrderedJson inspect = OrderedJson::object();
+    for (const std::string& type : options.inspectTypes) inspect[type] = InspectType(world, type);
+    report["inspect"] = std::move(inspect);
+    OrderedJson objects = OrderedJson::object();
+    for (const std::string& path : options.inspectObjects) objects[path] = InspectObject(world, path);
+    report["objects"] = std::move(objects);
+
+    report["status"] = result.status;
+    report["error"] = result.message.empty() ? OrderedJson(nullptr) : OrderedJson(result.message);
+    return report;
+}
+
+std::string DumpReport(const OrderedJson& report) {
+    return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace app

@@ -1,0 +1,130 @@
+#include "app/ScriptPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "app/SceneQueries.h"
+#include "engine/core/Core.h"
+#include "engine/host/HostBridge.h"
+#include "engine/input/Input.h"
+#include "engine/io/ObjectPaths.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Ui.h"
+
+namespace app {
+namespace {
+
+// Frame counts come from divisions of decimal times by the step (0.1 / (1/60) is not exactly 6);
+// this slack, far below one frame, keeps a time on a frame boundary on that boundary.
+constexpr double kFrameSlack = 1e-6;
+
+// The values passed to a call, with object paths looked up now.
+std::vector<engine::Value> Arguments(const CallAction& call, const ScriptAction& action,
+                                     const engine::World& world) {
+    std::vector<engine::Value> values;
+    for (std::size_t i = 0; i < call.arguments.size(); ++i) {
+        const CallArgument& argument = call.arguments[i];
+        if (!argument.objectPath) {
+            values.push_back(argument.value);
+            continue;
+        }
+        engine::GameObject* object = engine::io::FindByPath(world, *argument.objectPath);
+        if (object == nullptr) {
+            throw ScriptError{fmt::format("{}: argument {}: no object at \"{}\"", DescribeAction(action),
+                                          i + 1, *argument.objectPath)};
+        }
+        values.emplace_back(engine::Ref<engine::GameObject>(object));
+    }
+    return values;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions, double step) : step_(step) {
+    for (ScriptAction& action : actions) {
+        const long frame = DueFrame(action.t, step);
+        pending_.push_back(Pending{frame, std::move(action)});
+    }
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const Pending& a, const Pending& b) { return a.frame < b.frame; });
+}
+
+long ScriptPlayer::DueFrame(double t, double step) {
+    return static_cast<long>(std::max(0.0, std::ceil(t / step - kFrameSlack)));
+}
+
+long ScriptPlayer::HoldFrames(double seconds, double step) {
+    return std::max(1L, static_cast<long>(std::llround(seconds / step)));
+}
+
+void ScriptPlayer::RunDue(long frame, const ScriptTargets& targets) {
+    // Releases first, so that a press falling due on the frame a previous one ends is a new press.
+    std::vector<Release> kept;
+    for (const Release& release : releases_) {
+        if (release.frame > frame) {
+            kept.push_back(release);
+        } else if (release.axis) {
+            targets.input.SetAxis(release.name, 0.0f);
+        } else {
+            targets.input.SetButton(release.name, false);
+        }
+    }
+    releases_ = std::move(kept);
+    for (; next_ < pending_.size() && pending_[next_].frame <= frame; ++next_) {
+        Run(pending_[next_].action, frame, targets);
+    }
+}
+
+void ScriptPlayer::Run(const ScriptAction& action, long frame, const ScriptTargets& targets) {
+    if (const auto* press = std::get_if<PressAction>(&action.what)) {
+        targets.input.SetButton(press->button, true);
+        releases_.push_back(Release{frame + HoldFrames(press->holdSeconds.value_or(0.0), step_), false,
+                                    press->button});
+    } else if (const auto* axis = std::get_if<AxisAction>(&action.what)) {
+        targets.input.SetAxis(axis->axis, axis->value);
+        if (axis->holdSeconds) {
+            releases_.push_back(Release{frame + HoldFrames(*axis->holdSeconds, step_), true, axis->axis});
+        }
+    } else if (const auto* call = std::get_if<CallAction>(&action.what)) {
+        engine::Component* component = FindFirstComponent(targets.world, *call->type, true);
+        if (component == nullptr) {
+            throw ScriptError{fmt::format("{}: no enabled {} component in the scene", DescribeAction(action),
+                                          call->type->name)};
+        }
+        const engine::Operation* op = component->type().FindOperation(call->operation);
+        if (op == nullptr) op = call->type->FindOperation(call->operation);
+        const std::vector<engine::Value> values = Arguments(*call, action, targets.world);
+        try {
+            op->invoke(*component, values);
+        } catch (const engine::ValueError& e) {
+            throw ScriptError{fmt::format("{}: {}", DescribeAction(action), e.message)};
+        } catch (const std::exception& e) {
+            // The game's own failure, not the script's: it fails this call, the run goes on.
+            engine::Log::Errorf("{}.{} failed: {}", call->type->name, call->operation, e.what());
+        }
+    } else if (const auto* host = std::get_if<HostAction>(&action.what)) {
+        targets.host.Post(host->message);
+    } else if (const auto* set = std::get_if<SetAction>(&action.what)) {
+        if (const int* i = std::get_if<int>(&set->value)) {
+            targets.store.SetInt(set->key, *i);
+        } else {
+            targets.store.SetString(set->key, std::get<std::string>(set->value));
+        }
+    } else if (const auto* click = std::get_if<ClickAction>(&action.what)) {
+        engine::GameObject* object = engine::io::FindByPath(targets.world, click->path);
+        if (object == nullptr) {
+            throw ScriptError{fmt::format("{}: no object at \"{}\"", DescribeAction(action), click->path)};
+        }
+        auto* button = object->GetComponent<engine::Button>();
+        if (button == nullptr) {
+            throw ScriptError{fmt::format("{}: \"{}\" has no Button", DescribeAction(action), click->path)};
+        }
+        // A button that is not interactable, disabled or inactive does nothing, as on the screen.
+        button->Click();
+    }
+}
+
+}  // namespace app

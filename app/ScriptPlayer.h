@@ -1,0 +1,62 @@
+// app/ScriptPlayer.h: plays a script's actions between frames. An action at run time t runs
+// before the first frame that starts at or after t (t = 0: before the first frame); actions due
+// at the same point run in file order, after the releases of earlier presses that fall due there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+
+namespace engine {
+class HostBridge;
+class Input;
+class Store;
+class World;
+}  // namespace engine
+
+namespace app {
+
+/// What the actions of a script act on.
+struct ScriptTargets {
+    engine::World& world;
+    engine::Input& input;
+    engine::HostBridge& host;
+    engine::Store& store;
+};
+
+/// Runs a script's actions as their time comes.
+class ScriptPlayer {
+public:
+    /// Takes the checked actions and the frame step (seconds, > 0).
+    ScriptPlayer(std::vector<ScriptAction> actions, double step);
+
+    /// Runs what is due once `frame` frames have run (before the next frame). Throws ScriptError
+    /// when an action names something the scene does not have, or a call's argument does not fit.
+    void RunDue(long frame, const ScriptTargets& targets);
+
+    /// The frame after which an action at run time t runs (see the header comment).
+    static long DueFrame(double t, double step);
+    /// The number of frames a press or an axis value lasts: one at least.
+    static long HoldFrames(double seconds, double step);
+
+private:
+    struct Release {
+        long frame;
+        bool axis;  // an axis goes back to 0, a button is let go
+        std::string name;
+    };
+    struct Pending {
+        long frame;
+        ScriptAction action;
+    };
+
+    void Run(const ScriptAction& action, long frame, const ScriptTargets& targets);
+
+    double step_;
+    std::vector<Pending> pending_;   // in due order, file order within a frame
+    std::size_t next_ = 0;
+    std::vector<Release> releases_;  // in the order the presses ran
+};
+
+}  // namespace app

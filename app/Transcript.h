@@ -1,0 +1,35 @@
+// app/Transcript.h: the readable account of a run on standard output: the scenes loaded, every
+// log line and host call with the run time it came at, and at the end the store.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace engine {
+class HostBridge;
+class Store;
+}  // namespace engine
+
+namespace app {
+
+/// Prints what is new since the last call, when switched on.
+class Transcript {
+public:
+    explicit Transcript(bool on) : on_(on) {}
+    /// A scene finished loading at a run time (seconds).
+    void SceneLoaded(const std::string& name, double runTime) const;
+    /// Prints the log lines and host calls written since the last call, at a run time (seconds).
+    void Flush(double runTime, const engine::HostBridge* host);
+    /// The closing lines: frames, run time, the scene and time scale at the end, and the store.
+    void Close(long frames, double runTime, const std::string& scene, float timeScale,
+               const engine::Store& store) const;
+    /// A line saying why the run stopped early.
+    void Stopped(const std::string& message) const;
+
+private:
+    bool on_;
+    std::size_t linesPrinted_ = 0;
+    std::size_t callsPrinted_ = 0;
+};
+
+}  // namespace app
