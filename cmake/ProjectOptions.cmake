@@ -3,6 +3,11 @@ add_library(project_options INTERFACE)
 target_compile_options(project_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Woverloaded-virtual -Wimplicit-fallthrough)
+# GCC 12 reports std::string concatenations as overlapping copies at -O3 (a false positive of
+# -Wrestrict in libstdc++'s inlined code); keep it from failing builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(project_options INTERFACE -Wno-restrict)
+endif()
 if(GAME_WERROR)
     target_compile_options(project_options INTERFACE -Werror)
 endif()
