@@ -1,5 +1,7 @@
 #include "app/Report.h"
 
+#include "engine/audio/AudioSystem.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -154,6 +156,20 @@ OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& ho
         calls.push_back(OrderedJson{{"t", ReportNumber(t)}, {"method", call.method}, {"args", call.args}});
     }
     report["host_calls"] = std::move(calls);
+
+    // Every clip started, at the audio clock's time (the same run time: it advances by the step).
+    OrderedJson sounds = OrderedJson::array();
+    if (const auto* audio = world.GetSubsystem<engine::AudioSystem>()) {
+        for (const engine::SoundEvent& e : audio->started()) {
+            sounds.push_back(OrderedJson{{"t", ReportNumber(e.runTime)},
+                                         {"clip", e.clip},
+                                         {"source", e.sourcePath},
+                                         {"volume", ReportNumber(e.volume)},
+                                         {"pitch", ReportNumber(e.pitch)},
+                                         {"one_shot", e.oneShot}});
+        }
+    }
+    report["sounds"] = std::move(sounds);
 
     OrderedJson values = OrderedJson::object();
     for (const engine::StoreEntry& entry : store.Entries()) {

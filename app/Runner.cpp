@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include "app/EngineModules.h"
+
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -162,6 +164,7 @@ RunResult RunHeadless(const RunOptions& options) {
     WireStandInHost(standIn, world);
     standIn.SetPolicy(options.videos);
     auto& input = world.AddSubsystem<engine::Input>();
+    AddEngineModules(world);
     content.RegisterScenes(world);
 
     // Notes the run time of everything written since the last call.

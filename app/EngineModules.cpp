@@ -1,0 +1,16 @@
+#include "app/EngineModules.h"
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+void AddEngineModules(engine::World& world) {
+    // Animation samples after the late updates; the mixer then moves every voice on with the
+    // audio clock (headless: no device).
+    world.AddSubsystem<engine::AnimationSystem>();
+    world.AddSubsystem<engine::AudioSystem>();
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+// engine/audio/AudioSystem.h: the mixer, the frame module ("audio") that plays every source of
+// its world on the audio clock.
+//
+// Once per frame, after LateUpdate, it takes the stretch of the audio clock since the last frame
+// (time().dspTime: real seconds, never scaled, so sounds play on while the game is paused) and
+//   1. notes every voice that starts within it (a scheduled start at its exact time),
+//   2. lets the output pull that stretch as mixed stereo frames (clips with samples, resampled
+//      by pitch, with volume, roll-off and balance applied; clips without samples are silent
+//      but take their time),
+//   3. moves every voice on by the audio it played (times the source's pitch) and ends the
+//      voices that reached their end (a clip of length L at pitch p ends L / p after its start),
+//      so isPlaying() turns false in the frame whose audio reaches the end.
+// Voice state changes made by game code during a frame take effect at that frame's audio time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Spatial.h"
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+struct AudioClip;
+
+/// One sound that started, as the run's report lists it.
+struct SoundEvent {
+    double runTime = 0.0;    ///< audio-clock seconds it started at
+    std::string clip;        ///< the clip's name
+    std::string sourcePath;  ///< the source's object, root name first, "/"-separated
+    float volume = 1.0f;     ///< source volume × one-shot volume scale at the start (0..1 and up)
+    float pitch = 1.0f;      ///< the source's pitch at the start
+    bool oneShot = false;    ///< a one-shot rather than the source's own clip
+};
+
+/// Plays the world's audio sources; add one to a world to hear anything.
+class AudioSystem final : public Subsystem, public AudioMixSource {
+public:
+    /// A mixer with no device (NullAudioOutput).
+    AudioSystem();
+    /// A mixer that feeds `output`.
+    explicit AudioSystem(std::unique_ptr<AudioOutput> output);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    /// The mixer of the current world, or null when it has none.
+    static AudioSystem* Current();
+
+    /// "audio".
+    std::string_view name() const override { return "audio"; }
+    /// Notes the starts, feeds the output and moves the voices on (see the header comment).
+    void LateFrame(World& world) override;
+    /// Renders the next frames of this frame's voices for the output's pull (main thread, inside
+    /// LateFrame); frames past the frame's audio are rendered as the voices would go on.
+    void Mix(float* out, std::size_t frames, int sampleRate) override;
+
+    /// Every start so far, in start order.
+    const std::vector<SoundEvent>& started() const { return started_; }
+    /// Replaces the output (null: no device).
+    void SetOutput(std::unique_ptr<AudioOutput> output);
+    /// The output sound goes to.
+    AudioOutput& output() const { return *output_; }
+    /// Audio-clock seconds the voices have been moved on to (the last late frame's dspTime).
+    double mixedTime() const { return mixedTo_.value_or(0.0); }
+
+private:
+    // A voice as this frame's mix plays it.
+    struct MixVoice {
+        const AudioClip* clip = nullptr;
+        double begin = 0.0;     // audio time it sounds from within the mix
+        double holdAt = 0.0;    // audio time it stops sounding (a pause or a stop)
+        double position = 0.0;  // seconds into the clip at `begin`
+        double pitch = 1.0;     // clip seconds per audio second
+        bool loop = false;
+        StereoGain gain;
+    };
+
+    std::unique_ptr<AudioOutput> output_;
+    std::vector<SoundEvent> started_;
+    std::vector<MixVoice> mix_;
+    std::optional<double> mixedTo_;  // audio time of the last late frame
+    double mixFrom_ = 0.0;           // start of the stretch being mixed
+    std::int64_t cursor_ = 0;        // next output frame to render, counted from audio time 0
+    int cursorRate_ = 0;             // the rate cursor_ counts at
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+// What reaches the output: gains, resampling by pitch, distance roll-off, the listener and the
+// stereo balance.
+#include "AudioFixture.h"
+
+#include "engine/audio/Spatial.h"
+
+namespace engine::test {
+namespace {
+
+TEST_F(AudioTest, ASineAtHalfVolumeReachesTheOutputAtHalfAmplitude) {
+    const AudioClip& sine = Sine("tone", 1.0f);
+    for (float pitch : {1.0f, 2.0f}) {
+        SCOPED_TRACE(pitch);
+        AudioSource& s = Source(&sine);
+        s.volume = 0.5f;
+        s.pitch = pitch;
+        const double at = Dsp();
+        s.Play();
+        Frames(4);
+        EXPECT_NEAR(output->Peak(at, at + 0.5), 0.5f, 1e-3f);
+        EXPECT_NEAR(output->Peak(at, at + 0.5, 1), 0.5f, 1e-3f);
+        // Resampled by pitch: output frame k plays clip sample k × pitch.
+        for (int k : {1, 7, 20, 333, 1999}) {
+            const double t = at + static_cast<double>(k) / CaptureOutput::kRate;
+            EXPECT_NEAR(output->Left(t), 0.5f * sine.samples[static_cast<std::size_t>(k * pitch)],
+                        1e-5f)
+                << "frame " << k;
+        }
+        // The clip takes 1 / pitch seconds, then the output is silent.
+        EXPECT_EQ(output->Peak(at + 1.0 / pitch, at + 1.0), 0.0f);
+    }
+}
+
+TEST_F(AudioTest, OverlappingVoicesAddAndSilentOrMutedOnesTakeTheirTime) {
+    AudioSource& s = Source(&Clip("silent", 0.5f));
+    s.PlayOneShot(&Level("a", 1.0f, 0.25f));
+    s.PlayOneShot(&Level("b", 1.0f, 0.25f), 2.0f);
+    s.Play();  // no samples: nothing to hear
+    AudioSource& muted = Source(&Level("c", 1.0f));
+    muted.mute = true;
+    muted.Play();
+    Frames(1);
+    EXPECT_FLOAT_EQ(output->Left(0.1), 0.75f);
+    EXPECT_TRUE(muted.isPlaying());
+    Frames(1);
+    EXPECT_FALSE(Source(nullptr).isPlaying());
+    EXPECT_TRUE(s.isPlaying());  // the one-shots are still playing
+    EXPECT_EQ(s.time(), 0.0f);   // the silent clip has ended
+}
+
+TEST(DistanceGainTest, FallsWithDistanceByTheRolloffMode) {
+    struct Case {
+        AudioRolloffMode mode;
+        float distance;
+        float expected;
+    };
+    // minDistance 2, maxDistance 50.
+    for (const Case& c :
+         {Case{AudioRolloffMode::Linear, 0.0f, 1.0f}, Case{AudioRolloffMode::Linear, 2.0f, 1.0f},
+          Case{AudioRolloffMode::Linear, 26.0f, 0.5f}, Case{AudioRolloffMode::Linear, 50.0f, 0.0f},
+          Case{AudioRolloffMode::Linear, 80.0f, 0.0f},
+          Case{AudioRolloffMode::Logarithmic, 1.0f, 1.0f},
+          Case{AudioRolloffMode::Logarithmic, 4.0f, 0.5f},
+          Case{AudioRolloffMode::Logarithmic, 50.0f, 0.04f},
+          Case{AudioRolloffMode::Logarithmic, 500.0f, 0.04f},
+          Case{AudioRolloffMode::Custom, 8.0f, 0.25f}}) {
+        EXPECT_FLOAT_EQ(DistanceGain(c.mode, c.distance, 2.0f, 50.0f), c.expected)
+            << static_cast<int>(c.mode) << " at " << c.distance << " m";
+    }
+}
+
+TEST_F(AudioTest, A3DSourceAtMaxDistanceFadesByItsRolloff) {
+    GameObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    struct Case {
+        AudioRolloffMode mode;
+        float blend;
+        float expected;
+    };
+    for (const Case& c :
+         {Case{AudioRolloffMode::Linear, 1.0f, 0.0f},
+          Case{AudioRolloffMode::Logarithmic, 1.0f, 0.1f},
+          Case{AudioRolloffMode::Linear, 0.5f, 0.5f}, Case{AudioRolloffMode::Linear, 0.0f, 1.0f}}) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << " blend " << c.blend);
+        AudioSource& s = Source(&Level("step", 0.25f));
+        s.transform().SetPosition(Vec3(0.0f, 0.0f, 50.0f));  // straight ahead
+        s.spatialBlend = c.blend;
+        s.rolloffMode = c.mode;
+        s.minDistance = 5.0f;
+        s.maxDistance = 50.0f;
+        const double at = Dsp();
+        s.Play();
+        Frames(1);
+        EXPECT_FLOAT_EQ(output->Left(at + 0.1), c.expected);
+        EXPECT_FLOAT_EQ(output->Right(at + 0.1), c.expected);
+    }
+}
+
+TEST_F(AudioTest, TheEnabledListenerHearsElseTheMainCamera) {
+    GameObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    GameObject& ears = world.CreateObject("ears");
+    ears.transform().SetPosition(Vec3(10.0f, 0.0f, 0.0f));
+    AudioListener& listener = ears.AddComponent<AudioListener>();
+    // Next to the listener, and 10 m to the camera's right.
+    AudioSource& s = Source(&Level("hum", 10.0f));
+    s.transform().SetPosition(Vec3(10.0f, 0.0f, 0.5f));
+    s.spatialBlend = 1.0f;
+    s.rolloffMode = AudioRolloffMode::Logarithmic;
+    s.minDistance = 2.0f;
+    s.maxDistance = 50.0f;
+    s.Play();
+    Frames(1);
+    EXPECT_FLOAT_EQ(output->Left(0.1), 1.0f);
+    EXPECT_FLOAT_EQ(output->Right(0.1), 1.0f);
+
+    listener.SetEnabled(false);
+    Frames(1);
+    const double d = std::sqrt(100.0 + 0.25);
+    const double side = 10.0 / d;
+    EXPECT_NEAR(output->Right(0.3), 2.0 / d, 1e-5);
+    EXPECT_NEAR(output->Left(0.3), 2.0 / d * (1.0 - side), 1e-5);
+
+    camera.SetActive(false);  // no listener at all: heard as if close by
+    Frames(1);
+    EXPECT_FLOAT_EQ(output->Left(0.6), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine::test
