@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/ui/Gui.h"
 
 namespace app {
 
@@ -11,6 +12,8 @@ void AddEngineModules(engine::World& world) {
     // audio clock (headless: no device).
     world.AddSubsystem<engine::AnimationSystem>();
     world.AddSubsystem<engine::AudioSystem>();
+    // Closes each GUI pass (drops clicks no immediate-mode button took).
+    world.AddSubsystem<engine::Gui>();
 }
 
 }  // namespace app

@@ -16,7 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 // The keys that name what an action does; each action has exactly one of them.
-constexpr const char* kKinds[] = {"press", "axis", "call", "host", "set", "click"};
+constexpr const char* kKinds[] = {"press", "axis", "call", "host", "set", "click", "gui"};
 
 [[noreturn]] void Fail(std::size_t index, const std::string& message) {
     throw ScriptError{fmt::format("script action {}: {}", index, message)};
@@ -176,7 +176,7 @@ std::vector<ScriptAction> ParseScript(const Json& script) {
         }
         if (kinds.size() != 1) {
             Fail(index, "an action has exactly one of \"press\", \"axis\", \"call\", \"host\", "
-                        "\"set\", \"click\"");
+                        "\"set\", \"click\", \"gui\"");
         }
         ScriptAction action;
         action.t = a["t"].get<double>();
@@ -198,9 +198,12 @@ std::vector<ScriptAction> ParseScript(const Json& script) {
             action.what = Host(a, index);
         } else if (kind == "set") {
             action.what = Set(a, index);
-        } else {
+        } else if (kind == "click") {
             OnlyKeys(a, index, {"t", "click"});
             action.what = ClickAction{Text(a["click"], index, "\"click\"")};
+        } else {
+            OnlyKeys(a, index, {"t", "gui"});
+            action.what = GuiAction{Text(a["gui"], index, "\"gui\"")};
         }
         actions.push_back(std::move(action));
     }
@@ -236,6 +239,7 @@ std::string DescribeAction(const ScriptAction& action) {
         }
         std::string operator()(const SetAction& a) const { return fmt::format("set \"{}\"", a.key); }
         std::string operator()(const ClickAction& a) const { return fmt::format("click \"{}\"", a.path); }
+        std::string operator()(const GuiAction& a) const { return fmt::format("gui \"{}\"", a.label); }
     };
     return fmt::format("script action {} ({}) at t = {}", action.index, std::visit(Describe{}, action.what), action.t);
 }

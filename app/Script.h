@@ -7,7 +7,8 @@
 //    {"t": 1.5, "call": "Probe.Aim", "args": [[0, 1, 0], {"object": "Player/Gun"}, null]},
 //    {"t": 2.0, "host": {"object": "AndroidObj", "method": "SetVersion", "arg": "Vivo"}},
 //    {"t": 2.0, "set": {"key": "Gold", "int": 500}},
-//    {"t": 3.0, "click": "Canvas/Start"}]
+//    {"t": 3.0, "click": "Canvas/Start"},
+//    {"t": 4.0, "gui": "MENU"}]
 #pragma once
 
 #include <filesystem>
@@ -75,11 +76,16 @@ struct ClickAction {
     std::string path;
 };
 
+/// Clicks the immediate-mode GUI button with this label in the next GUI pass.
+struct GuiAction {
+    std::string label;
+};
+
 /// One timed action of a script.
 struct ScriptAction {
     double t = 0.0;        ///< run time, seconds (>= 0)
     std::size_t index = 0;  ///< position in the file, from 0 (for messages)
-    std::variant<PressAction, AxisAction, CallAction, HostAction, SetAction, ClickAction> what;
+    std::variant<PressAction, AxisAction, CallAction, HostAction, SetAction, ClickAction, GuiAction> what;
 };
 
 /// Reads the actions of a parsed script; throws ScriptError naming the action and the problem.

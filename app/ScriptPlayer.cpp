@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include "engine/ui/Gui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -124,6 +126,9 @@ void ScriptPlayer::Run(const ScriptAction& action, long frame, const ScriptTarge
         }
         // A button that is not interactable, disabled or inactive does nothing, as on the screen.
         button->Click();
+    } else if (const auto* gui = std::get_if<GuiAction>(&action.what)) {
+        // Taken by the first immediate-mode button with that label in the next GUI pass.
+        if (auto* module = targets.world.GetSubsystem<engine::Gui>()) module->ClickLabel(gui->label);
     }
 }
 
