@@ -2,18 +2,35 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Content.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Gui.h"
 
 namespace app {
 
-void AddEngineModules(engine::World& world) {
+void AddEngineModules(engine::World& world, const std::filesystem::path& contentRoot) {
+    // Physics steps with the fixed step; its triggers and collisions follow each step.
+    auto& physics = world.AddSubsystem<engine::PhysicsWorld>(world);
+    const std::filesystem::path matrix = contentRoot / "physics.json";
+    if (std::filesystem::exists(matrix) && !physics.LoadLayerMatrix(matrix)) {
+        engine::Log::Errorf("{}: the layer collision matrix could not be read", matrix.string());
+    }
+    // Agents walk the mesh baked at each scene load; they move before animation reads them.
+    auto& nav = world.AddSubsystem<engine::Navigation>();
+    if (auto error = nav.LoadSettingsFile(contentRoot / "navigation.json")) engine::Log::Error(*error);
     // Animation samples after the late updates; the mixer then moves every voice on with the
     // audio clock (headless: no device).
     world.AddSubsystem<engine::AnimationSystem>();
     world.AddSubsystem<engine::AudioSystem>();
     // Closes each GUI pass (drops clicks no immediate-mode button took).
     world.AddSubsystem<engine::Gui>();
+}
+
+void AddEngineModules(engine::World& world) {
+    AddEngineModules(world, engine::io::Content::DefaultRoot());
 }
 
 }  // namespace app

@@ -2,13 +2,18 @@
 // input (which each app sets up its own way).
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 class World;
 }
 
 namespace app {
 
-/// Adds animation (and the other frame modules) to the world, in the frame's order.
+/// Adds physics, animation, audio and the GUI to the world, in the frame's order, with the
+/// settings of the content folder (the layer matrix).
+void AddEngineModules(engine::World& world, const std::filesystem::path& contentRoot);
+/// The same with the default content folder.
 void AddEngineModules(engine::World& world);
 
 }  // namespace app

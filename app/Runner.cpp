@@ -164,7 +164,7 @@ RunResult RunHeadless(const RunOptions& options) {
     WireStandInHost(standIn, world);
     standIn.SetPolicy(options.videos);
     auto& input = world.AddSubsystem<engine::Input>();
-    AddEngineModules(world);
+    AddEngineModules(world, content.root());
     content.RegisterScenes(world);
 
     // Notes the run time of everything written since the last call.

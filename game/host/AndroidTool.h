@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTypes.h"
@@ -47,6 +48,10 @@ public:
     static std::string showBanner;  ///< banner advert
     static std::string Version;     ///< channel choice
     static std::string showPrivacy; ///< privacy notice
+    /// Host methods other components call directly, without a log line.
+    static std::string showPause;       ///< the game was paused
+    static std::string showVideoBegin;  ///< the level-start video offer was accepted
+    static std::string unlockOne;       ///< the one-step unlock button was pressed
 
     /// The instance; made on first use on a new object named objName that survives scene loads.
     static AndroidTool& single();
@@ -88,13 +93,28 @@ public:
     void SetVersion(std::string text);
     /// The stored distribution channel ("" when the host never reported one).
     std::string GetVersion() const;
-    /// Shows the customer-service and more-games buttons that the channel offers.
+    /// Shows the customer-service and more-games buttons that the channel offers (null: skipped).
     void UpdateVersion(engine::GameObject* kefu, engine::GameObject* moregame);
+
+    /// Calls a host method with string arguments through the current world's bridge, fire and
+    /// forget; without a bridge (a world with no host) the call is skipped.
+    static void CallHost(std::string_view method, std::vector<std::string> args = {});
+    /// Tells the host the game was paused (called directly; needs no bridge object).
+    static void ShowPause();
+    /// Asks the host for the level-start video (called directly; needs no bridge object).
+    static void ShowVideoBegin();
+    /// Asks the host for its one-step unlock flow (called directly; needs no bridge object).
+    static void UnlockOne();
 
     static void Describe(engine::TypeBuilder<AndroidTool>& t);
 
 private:
-    /// The pending success callback per request type.
+    // The direct calls as operations, so scene buttons and the runner can name them.
+    void ShowPauseOp() { ShowPause(); }
+    void ShowVideoBeginOp() { ShowVideoBegin(); }
+    void UnlockOneOp() { UnlockOne(); }
+
+    /// The pending success callback per request type (null: none pending).
     std::map<AndroidToolEnum, AdCallBack> actions;
 };
 
