@@ -19,8 +19,21 @@ void CameraControl::Describe(engine::TypeBuilder<CameraControl>& t) {
         .Field("FPSPlayerComponent", &CameraControl::FPSPlayerComponent);
 }
 
-void CameraControl::Start() {
-    // Will take the walker and the player component from the player object.
+void CameraControl::Awake() {
+    // Coming alive, not starting: other components look the player up here in their own start.
+    if (playerObj.get() == nullptr) {
+        if (auto* player = gameObject().GetComponentInParent<progress::FPSPlayer>()) {
+            playerObj = &player->gameObject();
+        }
+    }
+    const engine::GameObject* player = playerObj.get();
+    if (player == nullptr) return;
+    if (FPSWalkerComponent.get() == nullptr) {
+        FPSWalkerComponent = player->GetComponent<FPSRigidBodyWalker>();
+    }
+    if (FPSPlayerComponent.get() == nullptr) {
+        FPSPlayerComponent = player->GetComponent<progress::FPSPlayer>();
+    }
 }
 
 }  // namespace player

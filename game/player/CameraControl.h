@@ -27,13 +27,14 @@ public:
     bool rotating = false;
     /// Distance of the third-person camera behind the view point, metres (0 in first person).
     float zoomDistance = 0.0f;
-    /// The walker on the player object; found at start.
+    /// The walker on the player object; found when the camera comes alive.
     engine::Ref<FPSRigidBodyWalker> FPSWalkerComponent;
-    /// The player component on the player object; found at start.
+    /// The player component on the player object; found when the camera comes alive.
     engine::Ref<progress::FPSPlayer> FPSPlayerComponent;
 
-    /// Finds the walker and the player component on the player object.
-    void Start() override;
+    /// Finds the player object (an ancestor carrying the player component, when unset), its
+    /// walker and its player component, before any component of the scene starts.
+    void Awake() override;
 
     static void Describe(engine::TypeBuilder<CameraControl>& t);
 };

@@ -1,7 +1,11 @@
 // game/player/HealthText.cpp
 #include "game/player/HealthText.h"
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Ui.h"
 
 namespace player {
@@ -15,16 +19,33 @@ void HealthText::Describe(engine::TypeBuilder<HealthText>& t) {
         .Op("ShowValue", &HealthText::ShowValue);
 }
 
-void HealthText::Start() {
-    // Will find the text element on the same object and keep its own colour.
+void HealthText::Start() { FindText(); }
+
+engine::Text* HealthText::FindText() {
+    if (text.get() == nullptr) text = gameObject().GetComponent<engine::Text>();
+    engine::Text* element = text.get();
+    // The text's own colour is kept once, before any warning colour replaces it.
+    if (element != nullptr && !ownColorKept_) {
+        textColor = element->color;
+        ownColorKept_ = true;
+    }
+    return element;
 }
 
-void HealthText::ShowValue(int /*value*/) {
-    // Will show the health points as a whole number.
+void HealthText::ShowValue(int value) {
+    healthGui = value;
+    if (engine::Text* element = FindText()) element->text = std::to_string(value);
 }
 
-void HealthText::SetColor(HealthColor /*mode*/) {
-    // Will tint the text with its own colour, yellow or red.
+void HealthText::SetColor(HealthColor mode) {
+    colorMode = mode;
+    engine::Text* element = FindText();
+    if (element == nullptr) return;
+    switch (mode) {
+        case HealthColor::Own: element->color = textColor; break;
+        case HealthColor::Yellow: element->color = engine::kYellow; break;
+        case HealthColor::Red: element->color = engine::kRed; break;
+    }
 }
 
 }  // namespace player

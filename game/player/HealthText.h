@@ -50,6 +50,12 @@ public:
     void SetColor(HealthColor mode);
 
     static void Describe(engine::TypeBuilder<HealthText>& t);
+
+private:
+    /// The text element (found on this object when unset), its own colour kept on first use.
+    engine::Text* FindText();
+
+    bool ownColorKept_ = false;
 };
 
 }  // namespace player

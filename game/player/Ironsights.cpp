@@ -3,6 +3,8 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/player/HorizontalBob.h"
+#include "game/player/InputControl.h"
+#include "game/progress/FPSPlayer.h"
 #include "game/weapons/WeaponBehavior.h"
 
 namespace player {
@@ -17,6 +19,19 @@ void Ironsights::Describe(engine::TypeBuilder<Ironsights>& t) {
         .Field("climbMove", &Ironsights::climbMove)
         .Field("side", &Ironsights::side)
         .Field("HorizontalBob", &Ironsights::HorizontalBob);
+}
+
+void Ironsights::Start() {
+    player_ = gameObject().GetComponent<progress::FPSPlayer>();
+    input_ = gameObject().GetComponent<InputControl>();
+}
+
+void Ironsights::Update() {
+    progress::FPSPlayer* player = player_.get();
+    const InputControl* input = input_.get();
+    if (player == nullptr || input == nullptr) return;
+    const weapons::WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    player->zoomed = input->zoomHold && weapon != nullptr && weapon->canZoom && !reloading;
 }
 
 }  // namespace player

@@ -9,10 +9,12 @@
 
 namespace engine { template <class T> class TypeBuilder; }
 namespace weapons { class WeaponBehavior; }
+namespace progress { class FPSPlayer; }
 
 namespace player {
 
 class HorizontalBob;
+class InputControl;
 
 class Ironsights : public engine::Behaviour {
 public:
@@ -33,7 +35,17 @@ public:
     /// The head bob whose dampOrg the weapon roll reads.
     engine::Ref<::player::HorizontalBob> HorizontalBob;
 
+    /// Finds the player component and the input on the same object.
+    void Start() override;
+    /// Raises the sights while the sights input is held with a weapon that can aim and is not
+    /// reloading (the player's zoomed flag); lowers them otherwise.
+    void Update() override;
+
     static void Describe(engine::TypeBuilder<Ironsights>& t);
+
+private:
+    engine::Ref<progress::FPSPlayer> player_;
+    engine::Ref<InputControl> input_;
 };
 
 }  // namespace player

@@ -37,6 +37,12 @@ public:
     void StartFade(const engine::Color& color, float seconds, bool fadeInVariant);
 
     static void Describe(engine::TypeBuilder<LevelLoadFade>& t);
+
+private:
+    /// Sets the opacity (clamped to 0..1) and tints the overlay with fadeColor at that opacity.
+    void ApplyAlpha(float value);
+
+    bool fadeStarted_ = false;
 };
 
 }  // namespace player

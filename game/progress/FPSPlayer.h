@@ -168,8 +168,13 @@ public:
     /// The weapon in hand; the inventory writes it on each switch.
     engine::Ref<weapons::WeaponBehavior> WeaponBehaviorComponent;
 
-    /// Sets up the head-up objects of the mode (life bar, Brolda counter, Broldas).
+    /// Finds the player-side components left unset, puts the physics step back to its value at
+    /// time scale 1 and sets up the head-up objects of the mode (life bar, Brolda counter,
+    /// Broldas; invulnerable outside survival).
     void Start() override;
+    /// Regenerates health, opens and closes the pause menu on the pause input, and moves the
+    /// time scale into and out of bullet time.
+    void Update() override;
 
     /// Takes damage (points sent; the player loses half) from an attacker object (null for none),
     /// blocked by a raised blocking weapon when facing the attacker.
@@ -188,11 +193,47 @@ public:
     /// Plays the break sound of an object.
     void Destroysound();
 
+    /// The physics step at time scale 1, seconds: the engine's step when this is first asked in
+    /// the process (a player's first start), the same value for every later scene.
+    static float NormalFixedStep();
+    /// Sets the time scale to 1 and the physics step to NormalFixedStep() (for the buttons that
+    /// leave a screen, so that no bullet-time step outlives it).
+    static void RestoreNormalTime();
+
     static void Describe(engine::TypeBuilder<FPSPlayer>& t);
 
 private:
     /// Waits 2 s, then shows the lost screen.
     engine::Routine DeathRoutine();
+    /// Part of ApplyDamage: whether a raised blocking weapon stops this hit from the attacker.
+    bool Blocks(const engine::GameObject& attacker, bool isMeleeAttack) const;
+    /// Shows the block effect about blockParticlesPos in front of the view.
+    void ShowBlockEffect();
+    /// Shows the health on both health texts, rounded, in its own colour, yellow or red.
+    void ShowHealth();
+    /// Sets the survival life bar's fill to hitPoints / 100 (clamped to 0..1).
+    void ShowLifeBar();
+    /// Plays the pain sound of a hit of `damage` points, at most once per gotHitTimer.
+    void PlayPain(float damage);
+    /// Turns the view a little towards a random rotation, more for bigger hits.
+    void KickView(float damage);
+    /// Plays a clip once at full volume on otherfx.
+    void PlayOnOtherFx(const engine::AudioClip* clip) const;
+    /// Spawns a copy of the fade overlay and fades the screen to black over 2.5 s.
+    void FadeToBlack();
+    /// Stops the body's movement input (death and restart).
+    void StopMovement();
+    /// The pause toggle on the pause input.
+    void TogglePause();
+    /// One frame of bullet time: the ramp into it and back out of it.
+    void StepBulletTime();
+    /// Applies a time scale to the physics step and the pitch of the player's sound sources.
+    void ApplyTimeScale(float scale);
+    /// The view: the main camera, else the player's own transform.
+    engine::Transform& View() const;
+
+    bool bulletTimeEntered_ = false;    // in bullet time: the enter sound played
+    bool bulletTimeReturning_ = false;  // bullet time ended: the scale is on its way back to 1
 };
 
 }  // namespace progress

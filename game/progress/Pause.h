@@ -16,6 +16,9 @@ public:
     /// 0 while the button is up, 1 after its press has been handled.
     int a = 0;
 
+    /// Requests an interstitial advert on the frame the button goes down, once per press.
+    void Update() override;
+
     static void Describe(engine::TypeBuilder<Pause>& t);
 };
 
