@@ -664,6 +664,8 @@ bool World::LoadSceneNow(std::string_view name) {
             return false;
         }
     }
+    // A load that happens now supersedes any load asked for earlier.
+    scenes_.pending_.reset();
     UnloadScene();
     scenes_.active_ = scene.name;
     time_.timeSinceLevelLoadAsDouble = 0.0;

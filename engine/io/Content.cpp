@@ -453,6 +453,8 @@ public:
         ApplyPose(*go, node);
         for (const ComponentNode& c : node.components) {
             Component& added = go->AddComponent(*c.type);
+            // Switched off before the scene's batch closes: it comes alive but is not enabled.
+            if (!c.enabled) added.SetEnabled(false);
             state_.jobs.push_back(FieldJob{&added, &c.fields, path});
         }
         for (const ObjectNode& child : node.children) Build(child, &go->transform(), path, false);

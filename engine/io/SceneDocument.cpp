@@ -99,7 +99,7 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
                 Fail(file, path, "components", "each component needs a \"type\"");
             }
             for (auto it = c.begin(); it != c.end(); ++it) {
-                if (it.key() != "type" && it.key() != "fields") {
+                if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled") {
                     Fail(file, path, c["type"].get<std::string>(),
                          fmt::format("unknown key \"{}\"", it.key()));
                 }
@@ -112,6 +112,10 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
             }
             ComponentNode comp;
             comp.type = type;
+            if (c.contains("enabled")) {
+                if (!c["enabled"].is_boolean()) Fail(file, path, typeName + ".enabled", "expected true or false");
+                comp.enabled = c["enabled"].get<bool>();
+            }
             if (c.contains("fields")) {
                 if (!c["fields"].is_object()) Fail(file, path, typeName, "\"fields\" must be an object");
                 comp.fields = c["fields"];

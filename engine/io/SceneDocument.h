@@ -4,7 +4,7 @@
 // An object:
 //   {"name": "Canvas", "tag": "Untagged", "layer": 5, "active": true,
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
-//    "components": [{"type": "Loading", "fields": {"delay": 1.0}}, ...],
+//    "components": [{"type": "Loading", "enabled": true, "fields": {"delay": 1.0}}, ...],
 //    "children": [ ...objects... ]}
 // An instance of a template: {"template": "Player", ...the same keys, all optional, which
 // override the copy's root; "components" and "children" are added...,
@@ -48,6 +48,7 @@ struct ContentException {
 struct ComponentNode {
     const TypeInfo* type = nullptr;
     Json fields = Json::object();
+    bool enabled = true;  ///< "enabled": false adds the component switched off
 };
 
 /// One object of a file.

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "game/host/AndroidTool.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -29,6 +31,11 @@ public:
     void UnlockButton();
 
     static void Describe(engine::TypeBuilder<Levels>& t);
+
+private:
+    /// The video reward of each overlay, made once and reused on every press. A reward writes
+    /// its level's key even once this screen is gone; the locks refresh only while it lives.
+    std::vector<host::AdCallBack> unlockRewards;
 };
 
 }  // namespace frontend

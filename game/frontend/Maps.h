@@ -24,6 +24,10 @@ public:
     engine::Ref<engine::GameObject> Easybroldacheck;
     engine::Ref<engine::GameObject> Easybroldacheck2;
 
+    /// Shows the check marks of the three toggles; removes the non-stop lock from 50 steps of
+    /// progress on, and keeps "LevelUnlock" at most 51.
+    void Update() override;
+
     static void Describe(engine::TypeBuilder<Maps>& t);
 };
 

@@ -34,12 +34,15 @@ public:
 
     /// Clears the run flags; on the very first launch sets up the progress.
     void Start() override;
+    /// Copies the nine mirrored keys into the fields above.
+    void Update() override;
 
-    /// Starts non-stop mode on a random map of the level screens.
+    /// Starts a non-stop run through loading (on the selected map); draws "Map" 0..4 for
+    /// BackLevels.
     void NonStop();
-    /// Starts survival mode with every enemy type forced on.
+    /// Starts a survival run through loading with every enemy type forced on; draws "Map" 0..4.
     void aSurvivalMode();
-    /// Starts the selected level; level number 10 is free mode.
+    /// Plays through loading; level number 10 turns free mode on. The selected level is kept.
     void LoadLevel(int levelNum);
     /// Toggles the zombies.
     void EasyMode();
@@ -53,6 +56,8 @@ public:
     void Menu1();
     /// Opens the main menu.
     void BackMap();
+    /// Opens the weapon shop (scene "Weapons"), the way from the menu to the shop.
+    void Shop();
     /// Host answer with a number; nothing to do.
     void GetNum_CallBack(std::string text);
 

@@ -1,13 +1,78 @@
 // game/frontend/UIMapScreen.cpp
 #include "game/frontend/UIMapScreen.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
+#include "engine/io/ObjectPaths.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Ui.h"
+#include "game/host/AndroidTool.h"
+#include "game/progress/ProgressKeys.h"
+#include "game/progress/UIStatic.h"
 
 namespace frontend {
 
 namespace {
 const bool staticsRegistered = (engine::Statics::OnReset([] { UIMapScreen::MapNum = 0; }), true);
+
+/// Number of maps; map numbers run 1..kMapCount, map indices 0..kMapCount - 1.
+constexpr int kMapCount = 5;
+/// The level screen of the first map; map number n > 1 has "Level" + n.
+constexpr std::string_view kFirstLevelScreen = "Levels";
+/// What the screen's back button asks for; the scene table maps it to the main menu.
+constexpr std::string_view kMainScene = "Main";
+/// Name of the lock child of every map button but the first.
+constexpr std::string_view kLockName = "Lock";
+/// Where the unlock panel's video button sits under the object "Canvas".
+constexpr std::string_view kCanvasName = "Canvas";
+constexpr std::string_view kUnlockYesPath = "UnlockPanel/Image/Yes";
+/// The map button's clips.
+constexpr std::string_view kPressedClip = "Pressed";
+constexpr std::string_view kCancelClip = "Cancel";
+/// The highlight panel's children that are its Yes and No buttons while a map sits on it.
+constexpr int kPanelYes = 1;
+constexpr int kPanelNo = 2;
+
+/// Entry `index` of a list of handles, or null when out of range or gone.
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, std::size_t index) {
+    return index < list.size() ? list[index].get() : nullptr;
+}
+
+engine::Button* ButtonOf(engine::GameObject* object) {
+    return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+void SetInteractable(engine::GameObject* object, bool on) {
+    if (engine::Button* button = ButtonOf(object)) button->interactable = on;
+}
+
+/// The panel's image, which dims the screen behind a highlighted map.
+void SetPanelImage(engine::GameObject* panel, bool on) {
+    if (panel == nullptr) return;
+    if (engine::Image* image = panel->GetComponent<engine::Image>()) image->SetEnabled(on);
+}
+
+/// Switches the panel's Yes and No buttons on or off.
+void ShowChoices(engine::GameObject* panel, bool on) {
+    if (panel == nullptr) return;
+    for (int child : {kPanelYes, kPanelNo}) {
+        if (engine::Transform* t = panel->transform().GetChild(child)) t->gameObject().SetActive(on);
+    }
+}
+
+/// Makes `child` the first child of `parent` (keeping its place on the screen).
+void MoveToFront(engine::GameObject& child, engine::Transform& parent) {
+    child.transform().SetParent(&parent);
+    child.transform().SetAsFirstSibling();
+}
 }  // namespace
 
 int UIMapScreen::MapNum = 0;
@@ -26,32 +91,120 @@ void UIMapScreen::Describe(engine::TypeBuilder<UIMapScreen>& t) {
 }
 
 void UIMapScreen::Start() {
-    // Refreshes the locks, remembers which lock is pressed, and wires the unlock panel's video.
+    ChickUnlock();
+    const engine::Ref<UIMapScreen> self(this);
+    // Pressing a map's lock remembers which map the unlock panel is about.
+    for (std::size_t z = 1; z < mapButton.size(); ++z) {
+        engine::GameObject* button = mapButton[z].get();
+        engine::Transform* lock = button != nullptr ? button->transform().Find(kLockName) : nullptr;
+        if (engine::Button* lockButton = lock != nullptr ? ButtonOf(&lock->gameObject()) : nullptr) {
+            lockButton->AddListener([self, z] {
+                if (UIMapScreen* screen = self.get()) screen->unlockNum = static_cast<int>(z);
+            });
+        }
+    }
+    // The unlock panel's Yes asks for the video.
+    engine::GameObject* canvas = world().Find(kCanvasName);
+    engine::Transform* yes = canvas != nullptr ? canvas->transform().Find(kUnlockYesPath) : nullptr;
+    if (engine::Button* yesButton = yes != nullptr ? ButtonOf(&yes->gameObject()) : nullptr) {
+        yesButton->AddListener([self] {
+            if (UIMapScreen* screen = self.get()) screen->RequestUnlockVideo();
+        });
+    }
 }
 
-void UIMapScreen::SetMapNum(int /*num*/) {
-    // Moves the pressed map button onto the highlight panel and plays its press animation.
-}
-
-void UIMapScreen::Yes_Button() {
-    // Selects the highlighted map and opens its level screen.
-}
-
-void UIMapScreen::No_Button() {
-    // Plays the cancel animation and puts the map button back in its row.
-}
-
-void UIMapScreen::Back_Button() {
-    // Goes back to the main screen.
+void UIMapScreen::RequestUnlockVideo() {
+    // While the screen lives the reward opens the map whose lock was pressed last, as the panel
+    // shows; once the screen is gone it opens the one that was shown when the video was asked for.
+    const int asked = unlockNum;
+    const engine::Ref<UIMapScreen> self(this);
+    host::AndroidTool::single().CallAdEvent(
+        host::AndroidToolEnum::VideoClick, host::MakeAdCallBack([self, asked] {
+            UIMapScreen* screen = self.get();
+            const int map = screen != nullptr ? screen->unlockNum : asked;
+            engine::Prefs::SetInt(progress::keys::MapKey(map + 1), 1);
+            if (screen != nullptr) screen->ChickUnlock();
+        }));
 }
 
 void UIMapScreen::ChickUnlock() {
-    // Shows each locked map's lock and makes only the open maps' buttons pressable.
+    // Map index z is open when "Map" + (z + 1) is non-zero; the first map never has a lock.
+    for (std::size_t z = 1; z < mapButton.size(); ++z) {
+        engine::GameObject* button = mapButton[z].get();
+        if (button == nullptr) continue;
+        const bool open = engine::Prefs::GetInt(progress::keys::MapKey(static_cast<int>(z) + 1)) != 0;
+        engine::Transform* lock = button->transform().Find(kLockName);
+        if (!open && lock != nullptr) engine::Log::Info(engine::io::PathOf(lock->gameObject()));
+        if (lock != nullptr) lock->gameObject().SetActive(!open);
+        SetInteractable(button, open);
+    }
 }
 
-engine::Routine UIMapScreen::WaitForAnimation() {
-    // Waits while the button animation plays, then finishes the press or the cancel.
-    co_return;
+void UIMapScreen::SetMapNum(int num) {
+    if (num <= 0 || num > kMapCount) return;
+    MapNum = num;
+    const int index = num - 1;
+    const auto slot = static_cast<std::size_t>(index);
+    const engine::Ref<engine::GameObject> button = At(mapButton, slot);
+    const engine::Ref<engine::GameObject> panel = prioritizePanel;
+    if (button != nullptr && panel != nullptr) MoveToFront(*button, panel->transform());
+    if (engine::Animation* animation = At(uiAnimation, slot)) animation->Play(kPressedClip);
+    animatorComplete = [button, panel] {
+        SetInteractable(button.get(), false);
+        SetPanelImage(panel.get(), true);
+        ShowChoices(panel.get(), true);
+    };
+    StartWait(index);
+}
+
+void UIMapScreen::No_Button() {
+    const int index = MapNum - 1;
+    if (index < 0 || index >= kMapCount) return;
+    const auto slot = static_cast<std::size_t>(index);
+    const engine::Ref<engine::GameObject> button = At(mapButton, slot);
+    const engine::Ref<engine::GameObject> panel = prioritizePanel;
+    ShowChoices(panel.get(), false);
+    if (engine::Animation* animation = At(uiAnimation, slot)) animation->Play(kCancelClip);
+    animatorComplete = [button, panel] {
+        SetPanelImage(panel.get(), false);
+        // The row of map buttons: the second child of the second child of the panel's parent.
+        engine::Transform* parent = panel != nullptr ? panel->transform().parent() : nullptr;
+        engine::Transform* list = parent != nullptr ? parent->GetChild(1) : nullptr;
+        engine::Transform* row = list != nullptr ? list->GetChild(1) : nullptr;
+        if (button != nullptr && row != nullptr) MoveToFront(*button, *row);
+        SetInteractable(button.get(), true);
+    };
+    StartWait(index);
+}
+
+void UIMapScreen::Yes_Button() {
+    const int index = MapNum - 1;
+    if (index < 0 || index >= kMapCount) return;
+    progress::UIStatic::intoMap = index;
+    if (MapNum == 1) {
+        world().scenes().LoadScene(kFirstLevelScreen);
+    } else {
+        world().scenes().LoadScene(progress::UIStatic::level + std::to_string(MapNum));
+    }
+}
+
+void UIMapScreen::Back_Button() { world().scenes().LoadScene(kMainScene); }
+
+void UIMapScreen::StartWait(int index) {
+    StopRoutine("WaitForAnimation");
+    StartRoutine("WaitForAnimation", WaitForAnimation(index));
+}
+
+engine::Routine UIMapScreen::WaitForAnimation(int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    for (;;) {
+        engine::Animation* animation = At(uiAnimation, slot);
+        if (animation == nullptr || !animation->IsPlaying()) break;
+        co_await engine::NextFrame();
+    }
+    // Held by copy: the step may start another press or cancel, which replaces the field.
+    const std::function<void()> complete = animatorComplete;
+    if (complete) complete();
 }
 
 }  // namespace frontend

@@ -46,8 +46,13 @@ public:
     static void Describe(engine::TypeBuilder<UIMapScreen>& t);
 
 private:
-    /// Waits while the current button animation plays, then runs animatorComplete once.
-    engine::Routine WaitForAnimation();
+    /// Waits while the animation of map index `index` plays, then runs animatorComplete once.
+    engine::Routine WaitForAnimation(int index);
+    /// Starts that wait, in place of one still running (a cancel replaces a press).
+    void StartWait(int index);
+    /// Asks for the rewarded video that opens the map whose lock was pressed last. The reward
+    /// writes the map's key even once this screen is gone; the locks refresh only while it lives.
+    void RequestUnlockVideo();
 
     /// What to do when the current button animation has finished.
     std::function<void()> animatorComplete;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,16 @@ namespace host {
 /// Purposes of a rewarded video; each selects the reward handler of the same name.
 enum class E_VideoAdsMathodName { GetCoin = 0, UnlockLevel = 1, UnlockWeapon = 2, UnlockMap = 3 };
 
+}  // namespace host
+
+template <>
+struct engine::EnumNames<host::E_VideoAdsMathodName> {
+    static constexpr std::array<std::string_view, 4> names = {"GetCoin", "UnlockLevel",
+                                                              "UnlockWeapon", "UnlockMap"};
+};
+
+namespace host {
+
 /// A reward handler: no arguments, no result.
 using VideoAds = std::function<void()>;
 
@@ -26,15 +37,17 @@ public:
     static engine::Ref<Ads_Manager> instance;
 
     /// Number of purposes (the names of E_VideoAdsMathodName).
-    int enumLength = 4;
+    int enumLength = static_cast<int>(engine::EnumNames<E_VideoAdsMathodName>::names.size());
 
     /// The registry; this component becomes it when there is none yet.
     Ads_Manager& Instance();
 
-    /// Keeps the registry's object across scene loads.
+    /// Keeps the registry's object across scene loads and listens to scene loads.
     void Start() override;
+    /// Stops listening to scene loads.
+    void OnDestroy() override;
 
-    /// Requests a rewarded video for a purpose (0..3).
+    /// Requests a rewarded video for a purpose (0..3); any other number is logged and ignored.
     void Ads_Vedio(int enumIndex);
     /// Reward handler for coins (no effect).
     void GetCoin();
@@ -50,12 +63,8 @@ public:
 private:
     /// The reward handler of the pending request.
     VideoAds videoAds_Del;
+    /// The scene-load listener added when the registry started.
+    std::optional<int> sceneLoadedHandler_;
 };
 
 }  // namespace host
-
-template <>
-struct engine::EnumNames<host::E_VideoAdsMathodName> {
-    static constexpr std::array<std::string_view, 4> names = {"GetCoin", "UnlockLevel",
-                                                              "UnlockWeapon", "UnlockMap"};
-};

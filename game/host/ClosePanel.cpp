@@ -1,6 +1,7 @@
 // game/host/ClosePanel.cpp
 #include "game/host/ClosePanel.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace host {
@@ -9,9 +10,7 @@ void ClosePanel::Describe(engine::TypeBuilder<ClosePanel>& t) {
     t.Name("ClosePanel").Op("ClosePanelClick", &ClosePanel::ClosePanelClick);
 }
 
-void ClosePanel::ClosePanelClick() {
-    // Hides this object.
-}
+void ClosePanel::ClosePanelClick() { gameObject().SetActive(false); }
 
 }  // namespace host
 

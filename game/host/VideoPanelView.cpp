@@ -1,7 +1,9 @@
 // game/host/VideoPanelView.cpp
 #include "game/host/VideoPanelView.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/host/AndroidTool.h"
 
 namespace host {
 
@@ -12,12 +14,13 @@ void VideoPanelView::Describe(engine::TypeBuilder<VideoPanelView>& t) {
 }
 
 void VideoPanelView::ShowVideo() {
-    // Hides the panel and asks the host to show the level-start video.
+    // The panel goes at once; the host plays the video and sends its reward to the player's
+    // weapons by itself.
+    gameObject().SetActive(false);
+    AndroidTool::ShowVideoBegin();
 }
 
-void VideoPanelView::ClosePanel() {
-    // Hides the panel.
-}
+void VideoPanelView::ClosePanel() { gameObject().SetActive(false); }
 
 }  // namespace host
 

@@ -35,6 +35,9 @@ public:
     engine::Ref<engine::GameObject> SoldierOn;
     engine::Ref<engine::GameObject> SoldierOff;
 
+    /// Shows the gold, the bought upgrades, the soldier and the locks, every frame.
+    void Update() override;
+
     /// Buys one Knife damage upgrade step.
     void KnifeDamage();
     /// Buys one Bow ammunition upgrade step.
@@ -69,6 +72,8 @@ public:
     void Grenade();
     /// Chooses the Shield for the next level.
     void Shield();
+    /// Goes back to the primary-weapon screen.
+    void Back();
 
     static void Describe(engine::TypeBuilder<MenuWeapons2>& t);
 };

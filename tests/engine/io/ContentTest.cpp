@@ -47,6 +47,18 @@ TEST_F(ContentTest, ScenesBuildTemplatesWithTheirInternalReferences) {
     EXPECT_FALSE(s1->muzzle->activeSelf());
 }
 
+TEST_F(ContentTest, ComponentsCanStartSwitchedOff) {
+    Write("scenes/Off.json", R"({"objects": [{"name": "Panel", "components": [
+        {"type": "Spawner", "enabled": false, "fields": {"hp": 3}}]}]})");
+    Table({"Off"});
+    Load();
+    ASSERT_TRUE(world.LoadSceneNow("Off"));
+    auto* s = world.Find("Panel")->GetComponent<Spawner>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->enabled());
+    EXPECT_EQ(s->hp, 3);
+}
+
 struct BadCase {
     const char* label;
     const char* scene;      // the scene file's text
