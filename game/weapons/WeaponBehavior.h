@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Render.h"
 
 namespace engine {
@@ -58,13 +59,8 @@ public:
         int index = 0;                           ///< 0 .. material count − 1
         static void Describe(engine::StructBuilder<MaterialSlot>& s);
     };
-    /// What a shot ray or a melee sphere cast touched.
-    struct ShotHit {
-        engine::Vec3 point{0.0f};               ///< world point of contact
-        engine::Vec3 normal{0.0f};              ///< surface normal there (may be zero)
-        float distance = 0.0f;                  ///< metres from the cast's start
-        engine::Ref<engine::Collider> collider; ///< the collider that was hit
-    };
+    /// What a shot or a melee cast hit: the physics module's hit.
+    using ShotHit = engine::RaycastHit;
 
     // --- Ownership and place in the inventory -------------------------------------------------
     /// The player owns this weapon.
