@@ -2,6 +2,8 @@
 // sets the level's target and time, shows the start banner, runs the clock and decides the level.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -11,6 +13,11 @@
 namespace engine { template <class T> class TypeBuilder; }
 
 namespace progress {
+
+/// Lays a head-up screen text out: colour, pixel offset (fractions of the screen width and
+/// height) and font size (fraction of the screen height, rounded to whole pixels).
+void LayoutHudText(engine::ScreenText& text, engine::Color color, float horizontalAmt,
+                   float verticalAmt, float fontScale);
 
 class DinosaurCount : public engine::Behaviour {
 public:
@@ -72,8 +79,28 @@ public:
     void Awake() override;
     /// Resets the level's keys, sets target and time and shows the start banner.
     void Start() override;
+    /// Counts the time, shows the clock and decides the level (lost on time-out, won on goal).
+    void Update() override;
+
+    /// The clock text for a remaining time in seconds: "时间: mm:ss", never negative.
+    static std::string ClockText(float secondsLeft);
+    /// The start banner text of the mode the store and the selection hold ("" in free mode).
+    static std::string BannerText();
+    /// The progress counter after a timed win of level `level` from `unlocked`, in non-stop
+    /// mode or not (the counter skips 10, 20, 30, 40 and 50).
+    static int ProgressAfterWin(int unlocked, int level, bool nonStop);
 
     static void Describe(engine::TypeBuilder<DinosaurCount>& t);
+
+private:
+    /// Colour, pixel offset and font size of the clock from the fields and the screen size.
+    void Layout();
+    /// Sets the clock text, when the screen text exists.
+    void SetClock(std::string text);
+    /// The time ran out: the lost screen, one interstitial, the log line.
+    void TimeOut();
+    /// The goal of a timed level was met: progress, one interstitial, the won screen.
+    void GoalReached();
 };
 
 }  // namespace progress

@@ -2,6 +2,8 @@
 // and offers retry, the main menu or the next level, each through the loading scene.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -36,6 +38,9 @@ public:
     void BackMenu();
     /// Opens the next level (or the next map after level 10) and plays it.
     void NextLevel();
+
+    /// An elapsed time in seconds as "mm:ss".
+    static std::string ElapsedText(float seconds);
 
     static void Describe(engine::TypeBuilder<Final>& t);
 };

@@ -27,10 +27,17 @@ public:
     /// Screen width at the last layout, pixels.
     float oldWidth = 0.0f;
 
-    /// Shows "得分: " and the level's score (called by the score pop-ups).
+    /// Shows "得分: " and the level's score, outside free mode.
+    void Update() override;
+    /// Shows "得分: " and the level's score (called by the score pop-ups); finds the screen text
+    /// itself when no frame has found it yet, and leaves it alone in free mode.
     void UpdateGold();
 
     static void Describe(engine::TypeBuilder<GoldText>& t);
+
+private:
+    /// Writes the score text and lays it out.
+    void Show();
 };
 
 }  // namespace progress

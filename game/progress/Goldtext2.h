@@ -2,6 +2,9 @@
 // and, in story levels, the map's name.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Types.h"
@@ -27,6 +30,13 @@ public:
     engine::Ref<engine::ScreenText> guiTextComponent;
     /// Screen width at the last layout, pixels.
     float oldWidth = 0.0f;
+
+    /// Shows the target, the day or wave and the map word, outside free mode.
+    void Update() override;
+
+    /// The text for the store and selection as they are; empty when the map index has no word
+    /// (the text is then left as it was).
+    static std::optional<std::string> TargetText();
 
     static void Describe(engine::TypeBuilder<Goldtext2>& t);
 };

@@ -2,8 +2,19 @@
 #include "game/progress/Menugraphicspause.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
+#include "engine/render/Render.h"
+#include "engine/store/Prefs.h"
+#include "game/progress/FPSPlayer.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace progress {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (engine::GameObject* go = object.get()) go->SetActive(on);
+}
+}  // namespace
 
 void Menugraphicspause::Describe(engine::TypeBuilder<Menugraphicspause>& t) {
     t.Name("Menugraphicspause")
@@ -23,36 +34,55 @@ void Menugraphicspause::Describe(engine::TypeBuilder<Menugraphicspause>& t) {
         .Op("Reset", &Menugraphicspause::Reset);
 }
 
+void Menugraphicspause::Update() {
+    qualitylevel = engine::QualitySettings::GetQualityLevel();
+    if (qualitylevel < 0 || qualitylevel > 2) return;
+    Show(check1, qualitylevel == 0);
+    Show(check2, qualitylevel == 1);
+    Show(check3, qualitylevel == 2);
+}
+
 void Menugraphicspause::Low() {
-    // Switches to the low graphics quality preset.
+    engine::QualitySettings::SetQualityLevel(0, true);
 }
 
 void Menugraphicspause::Medium() {
-    // Switches to the medium graphics quality preset.
+    engine::QualitySettings::SetQualityLevel(1, true);
 }
 
 void Menugraphicspause::High() {
-    // Switches to the high graphics quality preset.
+    engine::QualitySettings::SetQualityLevel(2, true);
 }
 
 void Menugraphicspause::Sure() {
-    // Shows the quit confirmation in place of the main pause panel.
+    Show(noback, true);
+    Show(main, false);
 }
 
 void Menugraphicspause::No() {
-    // Hides the quit confirmation and shows the main pause panel again.
+    Show(noback, false);
+    Show(main, true);
 }
 
 void Menugraphicspause::Yes() {
-    // Lets time run, clears the mode flags and goes to the menu through loading.
+    FPSPlayer::RestoreNormalTime();
+    engine::Prefs::SetInt(keys::ExitMenu, 1);
+    engine::Prefs::SetInt(keys::FREEMODE, 0);
+    engine::Prefs::SetInt(keys::NonStopMode, 0);
+    engine::Prefs::SetInt(keys::SurvivalMode, 0);
+    world().scenes().LoadScene("Loading");
 }
 
 void Menugraphicspause::Continue() {
-    // Lets time run and closes the pause menu.
+    // The player's paused flag stays as it was; only time and the menu change.
+    FPSPlayer::RestoreNormalTime();
+    gameObject().SetActive(false);
 }
 
 void Menugraphicspause::Reset() {
-    // Lets time run and loads the running level again.
+    FPSPlayer::RestoreNormalTime();
+    const std::string scene = world().scenes().activeSceneName();
+    world().scenes().LoadScene(scene);
 }
 
 }  // namespace progress

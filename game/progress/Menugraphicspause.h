@@ -22,6 +22,9 @@ public:
     /// The main pause panel.
     engine::Ref<engine::GameObject> main;
 
+    /// Shows the check mark of the quality level in use (levels 0..2; others leave the marks).
+    void Update() override;
+
     /// Low graphics quality (preset 0).
     void Low();
     /// Medium graphics quality (preset 1).

@@ -1,7 +1,10 @@
 // game/progress/Scoreheadshot.cpp
 #include "game/progress/Scoreheadshot.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/TypeBuilder.h"
+#include "game/progress/Score.h"
 
 namespace progress {
 
@@ -12,8 +15,7 @@ void Scoreheadshot::Describe(engine::TypeBuilder<Scoreheadshot>& t) {
 }
 
 void Scoreheadshot::OnEnable() {
-    // Faces the camera, shows "HEADSHOT" above "+" and the points, tops up the chosen primary
-    // weapon, adds the points to the level's score and target, and refreshes the score text.
+    weapon = ApplyScorePopup(*this, score, fmt::format("HEADSHOT \n +{}", score));
 }
 
 }  // namespace progress

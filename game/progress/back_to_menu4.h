@@ -10,6 +10,9 @@ namespace progress {
 
 class back_to_menu4 : public engine::Behaviour {
 public:
+    /// Draws the "MENU" button at (10, 10), 60 by 20 pixels; a press loads the build's first scene.
+    void OnGUI() override;
+
     static void Describe(engine::TypeBuilder<back_to_menu4>& t);
 };
 
