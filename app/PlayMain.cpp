@@ -1,19 +1,65 @@
-// game_play: plays the game. For now this is the headless run of the main menu scene with its
-// transcript; the desktop window comes with the front end.
+// game_play: plays the game. In a window when a display is there (SDL2, OpenGL 3.3, OpenAL
+// Soft; app/desktop), else, or with --headless, the headless run of the scene with its
+// transcript. Progress goes to the player's store (engine::DefaultStorePath) unless --store.
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "app/Runner.h"
-#include "engine/store/Store.h"
+#include "app/desktop/DesktopApp.h"
+#include "app/desktop/PlayCommandLine.h"
+
+namespace {
+
+// A headless run of 10 seconds (or the frames asked for) with the transcript.
+int PlayHeadless(const desktop::PlayCommand& command) {
+    const desktop::DesktopOptions& play = command.options;
+    app::RunOptions options;
+    options.scene = play.scene;
+    if (play.frames) {
+        options.frames = *play.frames;
+    } else {
+        options.seconds = 10.0;
+    }
+    if (play.step) options.step = *play.step;
+    options.seed = play.seed;
+    options.store = play.store;
+    options.script = play.script;
+    options.videos = play.videos;
+    options.contentRoot = play.contentRoot;
+    options.transcript = true;
+    fmt::print("Playing headless: scene \"{}\" for {}, progress in {}\n", options.scene,
+               play.frames ? fmt::format("{} frames", *play.frames) : std::string("10 s"), options.store->string());
+    const app::RunResult result = app::RunHeadless(options);
+    if (!result.message.empty()) fmt::print(stderr, "game_play: {}\n", result.message);
+    return result.status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    app::RunOptions options;
-    options.scene = argc > 1 ? argv[1] : "Menu";
-    options.seconds = 10.0;
-    options.store = engine::DefaultStorePath();
-    options.transcript = true;
-    fmt::print("Playing headless (no window yet): scene \"{}\" for {:.0f} s, progress in {}\n",
-               options.scene, *options.seconds, options.store->string());
-    const app::RunResult result = app::RunHeadless(options);
+    desktop::PlayCommand command = desktop::ParsePlayCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!command.run) {
+        if (!command.output.empty()) fmt::print("{}", command.output);
+        if (!command.message.empty()) fmt::print(stderr, "game_play: {}\n", command.message);
+        return command.status;
+    }
+    if (command.headless) return PlayHeadless(command);
+    // A window session differs from game to game unless a seed is given; the seed is printed so
+    // that a game can be played again the same way.
+    if (!command.seedGiven) {
+        command.options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
+    fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", command.options.scene,
+               command.options.seed, command.options.store.string());
+    const desktop::DesktopResult result = desktop::RunDesktop(command.options);
+    if (!result.windowed) {
+        fmt::print("No window ({}); playing headless instead.\n", result.message);
+        if (!command.seedGiven) command.options.seed = 1;
+        return PlayHeadless(command);
+    }
     if (!result.message.empty()) fmt::print(stderr, "game_play: {}\n", result.message);
     return result.status;
 }

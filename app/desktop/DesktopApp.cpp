@@ -1,0 +1,338 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/EngineModules.h"
+#include "app/RunOptions.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "app/StandInWiring.h"
+#include "app/Transcript.h"
+#include "app/desktop/GlRenderer.h"
+#include "app/desktop/InputFeeder.h"
+#include "app/desktop/OpenAlOutput.h"
+#include "app/desktop/PngFile.h"
+#include "app/desktop/SceneView.h"
+#include "app/desktop/TextRenderer.h"
+#include "app/desktop/UiLayout.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Core.h"
+#include "engine/host/HostBridge.h"
+#include "engine/host/StandInHost.h"
+#include "engine/input/Input.h"
+#include "engine/io/Content.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Ui.h"
+
+namespace desktop {
+namespace {
+
+// The longest real frame passed to the world: a stall (a slow load, a dragged window) does not
+// throw the game forward by seconds at once.
+constexpr double kMaxFrameSeconds = 0.25;
+// Without vsync the loop paces itself to about this frame length; with it, a display that only
+// claims to wait (a virtual one) still gets no more than this many frames a second.
+constexpr double kPaceSeconds = 1.0 / 60.0;
+constexpr double kVsyncFloorSeconds = 1.0 / 500.0;
+
+DesktopResult Failed(int status, std::string message) { return {true, status, std::move(message)}; }
+
+// Game code uses this store while the session lives.
+class UseStore {
+public:
+    explicit UseStore(engine::Store& store) { engine::Prefs::Use(&store); }
+    ~UseStore() { engine::Prefs::Use(nullptr); }
+    UseStore(const UseStore&) = delete;
+    UseStore& operator=(const UseStore&) = delete;
+};
+
+struct PadCloser {
+    void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+};
+using Pad = std::unique_ptr<SDL_GameController, PadCloser>;
+
+// The parts of the world the frame loop talks to.
+struct Parts {
+    engine::World& world;
+    engine::Input& input;
+    engine::HostBridge& host;
+    engine::Store& store;
+};
+
+// One play session in the window: events, frames, drawing.
+class Session {
+public:
+    Session(const DesktopOptions& options, Parts parts, Window& window, GlRenderer& gl, TextRenderer& texts,
+            app::ScriptPlayer* script)
+        : options_(options), parts_(parts), window_(window), gl_(gl), texts_(texts), script_(script) {}
+
+    // Runs until the window closes or the frame count is reached; the exit status.
+    DesktopResult Run(app::Transcript& transcript, double& now) {
+        Uint64 last = SDL_GetPerformanceCounter();
+        const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (!quit_) {
+            HandleEvents();
+            if (quit_) break;
+            const Uint64 tick = SDL_GetPerformanceCounter();
+            double seconds = static_cast<double>(tick - last) / ticksPerSecond;
+            last = tick;
+            if (frame_ == 0) seconds = kPaceSeconds;
+            seconds = std::clamp(options_.step.value_or(seconds), 0.0, kMaxFrameSeconds);
+
+            int width = 0, height = 0;
+            window_.Size(width, height);
+            engine::Screen::SetSize(width, height);
+            if (script_ != nullptr) script_->RunDue(frame_, {parts_.world, parts_.input, parts_.host, parts_.store});
+            feeder_.Feed(parts_.input);
+            now += seconds;
+            parts_.world.RunFrame(static_cast<float>(seconds));
+            ++frame_;
+            transcript.Flush(now, &parts_.host);
+            std::fflush(stdout);  // the transcript shows as it happens, also through a pipe
+            FollowCursorLock();
+            Draw(width, height);
+
+            if (options_.frames && frame_ >= *options_.frames) {
+                if (options_.screenshot) {
+                    if (std::string error = Screenshot(*options_.screenshot); !error.empty()) return Failed(app::kBadArguments, error);
+                }
+                quit_ = true;
+            }
+            if (screenshotWanted_) {
+                screenshotWanted_ = false;
+                const std::string file = fmt::format("game-screenshot-{}.png", frame_);
+                const std::string error = Screenshot(file);
+                fmt::print("{}\n", error.empty() ? fmt::format("screenshot: {}", file) : fmt::format("screenshot failed: {}", error));
+            }
+            window_.Swap();
+            if (!options_.frames) Pace(tick, ticksPerSecond, window_.vsync() ? kVsyncFloorSeconds : kPaceSeconds);
+        }
+        return {true, app::kCompleted, ""};
+    }
+
+    long frames() const { return frame_; }
+
+private:
+    void HandleEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            switch (event.type) {
+                case SDL_QUIT: quit_ = true; break;
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) feeder_.ReleaseAll();
+                    break;
+                case SDL_KEYDOWN:
+                    if (event.key.keysym.scancode == SDL_SCANCODE_F12 && event.key.repeat == 0) screenshotWanted_ = true;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    MouseButton(event.button);
+                    break;
+                case SDL_CONTROLLERDEVICEADDED:
+                    if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) pads_.emplace_back(pad);
+                    break;
+                case SDL_CONTROLLERDEVICEREMOVED:
+                    std::erase_if(pads_, [&](const Pad& pad) {
+                        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) == event.cdevice.which;
+                    });
+                    break;
+                default: break;
+            }
+            feeder_.OnEvent(event);
+        }
+    }
+
+    // A press on the UI clicks it; anything else is the game's fire or sights button.
+    void MouseButton(const SDL_MouseButtonEvent& event) {
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        if (down && event.button == SDL_BUTTON_LEFT && !parts_.input.cursorLocked()) {
+            const engine::Vec2 point{static_cast<float>(event.x), static_cast<float>(event.y)};
+            const ClickTarget target = TargetAt(ui_, point);
+            if (target.gui) {
+                if (auto* gui = parts_.world.GetSubsystem<engine::Gui>()) gui->Click(point.x, point.y);
+                return;
+            }
+            if (target.element != nullptr) {
+                if (engine::Button* button = target.element->button.get()) ClickButton(*button);
+                return;
+            }
+        }
+        feeder_.MouseButton(event.button, down);
+    }
+
+    // Listeners run now, between frames, as a script's click does; a failing listener is an
+    // error line in the log and the game goes on.
+    static void ClickButton(engine::Button& button) {
+        try {
+            button.Click();
+        } catch (const std::exception& e) {
+            engine::Log::Errorf("a button's listener failed: {}", e.what());
+        } catch (const engine::ValueError& e) {
+            engine::Log::Errorf("a button's listener failed: {}", e.message);
+        }
+    }
+
+    void FollowCursorLock() {
+        const bool locked = parts_.input.cursorLocked();
+        if (locked == cursorLocked_) return;
+        cursorLocked_ = locked;
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    }
+
+    void Draw(int width, int height) {
+        gl_.BeginFrame(width, height);
+        const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+        const std::optional<CameraView> camera = MainCameraView(parts_.world, aspect);
+        if (camera) gl_.DrawScene(*camera, CollectSceneDraws(parts_.world), CollectLights(parts_.world));
+        UiContext context;
+        context.canvas = FitCanvas(width, height);
+        context.windowSize = {static_cast<float>(width), static_cast<float>(height)};
+        context.measure = [this](const std::string& text, int size) { return texts_.Measure(text, size); };
+        context.camera = camera ? &*camera : nullptr;
+        ui_ = LayOutUi(parts_.world, context);
+        if (!cursorLocked_) {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
+        }
+        gl_.DrawOverlay(ui_, texts_);
+        gl_.EndFrame();
+        texts_.EndFrame();
+    }
+
+    std::string Screenshot(const std::filesystem::path& file) const {
+        return WritePng(file, gl_.width(), gl_.height(), gl_.ReadPixels());
+    }
+
+    // Waits until a frame that began at frameStart has lasted `seconds`.
+    static void Pace(Uint64 frameStart, double ticksPerSecond, double seconds) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+        if (spent < seconds) SDL_Delay(static_cast<Uint32>(std::ceil((seconds - spent) * 1000.0)));
+    }
+
+    const DesktopOptions& options_;
+    Parts parts_;
+    Window& window_;
+    GlRenderer& gl_;
+    TextRenderer& texts_;
+    app::ScriptPlayer* script_;
+    InputFeeder feeder_;
+    UiFrame ui_;  // what is on the screen: clicks are tested against it
+    std::vector<Pad> pads_;
+    long frame_ = 0;
+    bool quit_ = false;
+    bool cursorLocked_ = false;
+    bool screenshotWanted_ = false;
+};
+
+bool HasScene(const engine::io::Content& content, const std::string& name) {
+    return std::any_of(content.scenes().begin(), content.scenes().end(),
+                       [&](const engine::io::SceneEntry& entry) { return entry.name == name; });
+}
+
+}  // namespace
+
+DesktopResult RunDesktop(const DesktopOptions& options) {
+    // --- the options and the content, before any window opens --------------------------------------
+    if (options.script && !options.step) return Failed(app::kBadArguments, "--script needs --step (a fixed frame step)");
+    if (options.screenshot && !options.frames) return Failed(app::kBadArguments, "--screenshot needs --frames");
+    std::vector<app::ScriptAction> actions;
+    if (options.script) {
+        if (!std::ifstream(*options.script).good()) {
+            return Failed(app::kBadArguments, fmt::format("--script {}: cannot read the file", options.script->string()));
+        }
+        try {
+            actions = app::ReadScriptFile(*options.script);
+        } catch (const app::ScriptError& e) {
+            return Failed(app::kContentError, e.message);
+        }
+    }
+    engine::io::Content content(options.contentRoot.value_or(engine::io::Content::DefaultRoot()));
+    if (auto error = content.Load()) return Failed(app::kContentError, error->Describe());
+    if (!HasScene(content, options.scene)) {
+        return Failed(app::kBadArguments, fmt::format("no scene named \"{}\" in the scene table", options.scene));
+    }
+    if (auto error = content.CheckScene(options.scene)) return Failed(app::kContentError, error->Describe());
+
+    // --- the window ---------------------------------------------------------------------------------
+    DesktopResult noWindow;
+    if (!DisplayNamed()) {
+        noWindow.message = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        return noWindow;
+    }
+    const std::unique_ptr<SdlLibrary> sdl = SdlLibrary::Open(noWindow.message);
+    if (!sdl) return noWindow;
+    const std::unique_ptr<Window> window = Window::Open(options.window, noWindow.message);
+    if (!window) return noWindow;
+    std::unique_ptr<GlRenderer> gl;
+    std::unique_ptr<TtfLibrary> ttf;
+    std::unique_ptr<TextRenderer> texts;
+    try {
+        gl = std::make_unique<GlRenderer>();
+        ttf = std::make_unique<TtfLibrary>();
+        texts = std::make_unique<TextRenderer>(kDefaultFontFile);
+    } catch (const std::exception& e) {
+        return Failed(app::kBadArguments, e.what());
+    }
+
+    // --- the world, as a headless run builds it -----------------------------------------------------
+    engine::StoreOpenResult opened = engine::OpenSqliteStore(options.store);
+    if (!opened.store) return Failed(app::kBadArguments, fmt::format("the progress store {}: {}", options.store.string(), opened.error));
+    if (!opened.notice.empty()) engine::Log::Warning(opened.notice);
+    const std::unique_ptr<engine::Store> store = std::move(opened.store);
+    const UseStore useStore(*store);
+
+    app::Transcript transcript(true);
+    double now = 0.0;
+    engine::World world(engine::World::Options{options.seed});
+    auto& host = world.AddSubsystem<engine::HostBridge>();
+    auto& standIn = host.UseBackend<engine::StandInHost>();
+    app::WireStandInHost(standIn, world);
+    standIn.SetPolicy(options.videos);
+    auto& input = world.AddSubsystem<engine::Input>();
+    app::AddEngineModules(world);
+    if (auto* audio = world.GetSubsystem<engine::AudioSystem>(); audio != nullptr && !options.mute) {
+        std::string problem;
+        audio->SetOutput(OpenSoundOutput(problem));
+        if (!problem.empty()) fmt::print(stderr, "game_play: playing without sound: {}\n", problem);
+    }
+    content.RegisterScenes(world);
+    world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
+        transcript.Flush(now, &host);
+        transcript.SceneLoaded(name, now);
+    });
+
+    std::unique_ptr<app::ScriptPlayer> script;
+    if (options.script) script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
+    Session session(options, Parts{world, input, host, *store}, *window, *gl, *texts, script.get());
+    DesktopResult result;
+    try {
+        if (!world.LoadSceneNow(options.scene)) return Failed(app::kContentError, fmt::format("the scene {} did not load", options.scene));
+        transcript.Flush(now, &host);
+        result = session.Run(transcript, now);
+    } catch (const app::ScriptError& e) {
+        result = Failed(app::kContentError, e.message);
+    } catch (const std::exception& e) {
+        engine::Log::Errorf("the game stopped: {}", e.what());
+        result = Failed(app::kRunFailed, fmt::format("the game failed after {:.3f} s: {}", now, e.what()));
+    } catch (const engine::ValueError& e) {
+        engine::Log::Errorf("the game stopped: {}", e.message);
+        result = Failed(app::kRunFailed, fmt::format("the game failed after {:.3f} s: {}", now, e.message));
+    }
+    transcript.Flush(now, &host);
+    if (!result.message.empty()) transcript.Stopped(result.message);
+    fmt::print("Played {} frames ({:.1f} s); progress kept in {}\n", session.frames(), now, options.store.string());
+    return result;
+}
+
+}  // namespace desktop

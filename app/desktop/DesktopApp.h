@@ -1,0 +1,42 @@
+// app/desktop/DesktopApp.h: the game in a window. The world is made as in a headless run (the
+// content's scenes, the stand-in host, input, the engine modules, the player's progress store);
+// then each frame the window's controls are fed to the input module, the world runs one frame of
+// the measured real length, and the scene and its UI are drawn. Sound goes to OpenAL Soft.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/desktop/Window.h"
+#include "engine/host/StandInHost.h"
+
+namespace desktop {
+
+/// What to play, and how.
+struct DesktopOptions {
+    std::string scene = "Menu";                ///< the scene to load first
+    std::uint64_t seed = 1;                    ///< seeds every random draw
+    std::filesystem::path store;               ///< the progress store file
+    std::optional<std::filesystem::path> contentRoot;  ///< content folder; the default when absent
+    WindowOptions window;                      ///< size and fullscreen
+    bool mute = false;                         ///< no sound device at all
+    engine::VideoPolicy videos = engine::VideoPolicy::Succeed();  ///< the stand-in host's answers
+    std::optional<long> frames;                ///< stop after this many frames (>= 1)
+    std::optional<double> step;                ///< a fixed frame step in seconds instead of the clock
+    std::optional<std::filesystem::path> script;  ///< timed actions (needs step)
+    std::optional<std::filesystem::path> screenshot;  ///< a PNG of the last frame (needs frames)
+};
+
+/// How a desktop session ended.
+struct DesktopResult {
+    bool windowed = false;  ///< false: no window could be opened (see message); nothing ran
+    int status = 0;         ///< the exit status (the runner's statuses) when windowed
+    std::string message;    ///< what went wrong, or why there is no window
+};
+
+/// Plays the game in a window until it is closed (or the frame count is reached).
+DesktopResult RunDesktop(const DesktopOptions& options);
+
+}  // namespace desktop

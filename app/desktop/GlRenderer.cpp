@@ -1,0 +1,333 @@
+#include "app/desktop/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "app/desktop/TextRenderer.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/Physics.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kMaxLights = 8;
+constexpr engine::Color kBackground{0.07f, 0.07f, 0.09f, 1.0f};
+constexpr engine::Vec3 kAmbient{0.25f, 0.25f, 0.28f};
+// Meshes of colliders are made again after this many frames without being drawn.
+constexpr std::uint64_t kKeepMeshFrames = 600;
+
+constexpr const char* kSceneVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormal;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormal * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Light kinds in uLightPosition.w: 0 spot, 1 directional, 2 point (engine::LightType's order).
+constexpr const char* kSceneFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+out vec4 oColor;
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform int uLightCount;
+uniform vec4 uLightPosition[8];
+uniform vec4 uLightDirection[8];
+uniform vec4 uLightColor[8];
+void main() {
+    vec3 n = normalize(vNormal);
+    // Both faces are lit as the side the eye sees.
+    if (dot(n, uEye - vWorld) < 0.0) n = -n;
+    vec3 light = uAmbient;
+    for (int i = 0; i < uLightCount; ++i) {
+        int kind = int(uLightPosition[i].w + 0.5);
+        vec3 toLight;
+        float amount = 1.0;
+        if (kind == 1) {
+            toLight = -uLightDirection[i].xyz;
+        } else {
+            vec3 d = uLightPosition[i].xyz - vWorld;
+            float dist = length(d);
+            toLight = d / max(dist, 0.0001);
+            float fall = clamp(1.0 - dist / uLightColor[i].w, 0.0, 1.0);
+            amount = fall * fall;
+            if (kind == 0) {
+                float c = dot(-toLight, uLightDirection[i].xyz);
+                amount *= smoothstep(uLightDirection[i].w, mix(uLightDirection[i].w, 1.0, 0.2), c);
+            }
+        }
+        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * amount;
+    }
+    oColor = vec4(uColor.rgb * light, uColor.a);
+}
+)";
+
+constexpr const char* kOverlayVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kOverlayFragment = R"(#version 330 core
+in vec2 vUv;
+out vec4 oColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+void main() { oColor = texture(uTexture, vUv) * uColor; }
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        std::array<char, 2048> log{};
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        glDeleteShader(shader);
+        throw std::runtime_error(fmt::format("a shader did not compile: {}", log.data()));
+    }
+    return shader;
+}
+
+GlProgram Link(const char* vertex, const char* fragment) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
+    GlProgram program(glCreateProgram());
+    glAttachShader(program.get(), vs);
+    glAttachShader(program.get(), fs);
+    glLinkProgram(program.get());
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program.get(), GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        std::array<char, 2048> log{};
+        glGetProgramInfoLog(program.get(), static_cast<GLsizei>(log.size()), nullptr, log.data());
+        throw std::runtime_error(fmt::format("the shaders did not link: {}", log.data()));
+    }
+    return program;
+}
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
+    sceneProgram_ = Link(kSceneVertex, kSceneFragment);
+    overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
+    const GLuint s = sceneProgram_.get();
+    scene_ = {glGetUniformLocation(s, "uModel"),        glGetUniformLocation(s, "uViewProjection"),
+              glGetUniformLocation(s, "uNormal"),       glGetUniformLocation(s, "uColor"),
+              glGetUniformLocation(s, "uAmbient"),      glGetUniformLocation(s, "uEye"),
+              glGetUniformLocation(s, "uLightCount"),   glGetUniformLocation(s, "uLightPosition"),
+              glGetUniformLocation(s, "uLightDirection"), glGetUniformLocation(s, "uLightColor")};
+    const GLuint o = overlayProgram_.get();
+    overlay_ = {glGetUniformLocation(o, "uScreen"), glGetUniformLocation(o, "uColor"), glGetUniformLocation(o, "uTexture")};
+
+    box_ = Upload(BuiltInMesh(Shape::Box));
+    sphere_ = Upload(BuiltInMesh(Shape::Sphere));
+    cylinder_ = Upload(BuiltInMesh(Shape::Cylinder));
+    quad_ = Upload(BuiltInMesh(Shape::Quad));
+
+    overlayVao_ = MakeVertexArray();
+    overlayVbo_ = MakeBuffer();
+    glBindVertexArray(overlayVao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_.get());
+    glBufferData(GL_ARRAY_BUFFER, 6 * 4 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), Offset(0));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), Offset(2 * sizeof(float)));
+    glEnableVertexAttribArray(1);
+    glBindVertexArray(0);
+
+    // Plain rectangles sample a single white texel.
+    white_ = MakeTexture();
+    const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, white_.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+GlRenderer::Mesh GlRenderer::Upload(const std::vector<MeshVertex>& vertices) const {
+    Mesh mesh;
+    mesh.vao = MakeVertexArray();
+    mesh.vbo = MakeBuffer();
+    mesh.count = static_cast<GLsizei>(vertices.size());
+    glBindVertexArray(mesh.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(), GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(1);
+    glBindVertexArray(0);
+    return mesh;
+}
+
+const GlRenderer::Mesh* GlRenderer::MeshFor(const SceneDraw& draw) {
+    switch (draw.shape) {
+        case Shape::Box: return &box_;
+        case Shape::Sphere: return &sphere_;
+        case Shape::Cylinder: return &cylinder_;
+        case Shape::Quad: return &quad_;
+        case Shape::Mesh: break;
+    }
+    // A handle names one collider for its whole life, so its mesh is made once.
+    const auto key = std::make_pair(draw.mesh.index, draw.mesh.generation);
+    if (const Mesh* known = colliderMeshes_.Find(key)) return known;
+    const auto* collider = dynamic_cast<const engine::MeshCollider*>(engine::HandleTable::Resolve(draw.mesh));
+    if (collider == nullptr) return nullptr;
+    return &colliderMeshes_.Insert(key, Upload(TriangleMesh(collider->vertices, collider->triangles)));
+}
+
+void GlRenderer::BeginFrame(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    glViewport(0, 0, width_, height_);
+    glDepthMask(GL_TRUE);
+    glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws,
+                           const std::vector<SceneLight>& lights) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(sceneProgram_.get());
+    const engine::Mat4 viewProjection = camera.projection * camera.view;
+    glUniformMatrix4fv(scene_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(scene_.ambient, 1, glm::value_ptr(kAmbient));
+    glUniform3fv(scene_.eye, 1, glm::value_ptr(camera.position));
+
+    std::array<glm::vec4, kMaxLights> positions{}, directions{}, colors{};
+    int count = 0;
+    for (const SceneLight& light : lights) {
+        if (count == kMaxLights) break;
+        positions[static_cast<std::size_t>(count)] = glm::vec4(light.position, static_cast<float>(light.type));
+        directions[static_cast<std::size_t>(count)] = glm::vec4(light.direction, light.spotCos);
+        colors[static_cast<std::size_t>(count)] = glm::vec4(light.color, light.range);
+        ++count;
+    }
+    if (count == 0) {
+        // A dark scene with no lights at all would be black: light it from the camera.
+        positions[0] = glm::vec4(camera.position, static_cast<float>(engine::LightType::Directional));
+        directions[0] = glm::vec4(camera.forward, 0.0f);
+        colors[0] = glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
+        count = 1;
+    }
+    glUniform1i(scene_.lightCount, count);
+    glUniform4fv(scene_.lightPosition, count, glm::value_ptr(positions[0]));
+    glUniform4fv(scene_.lightDirection, count, glm::value_ptr(directions[0]));
+    glUniform4fv(scene_.lightColor, count, glm::value_ptr(colors[0]));
+
+    // Opaque shapes first with depth writes, then see-through ones over them without.
+    for (const bool seeThrough : {false, true}) {
+        glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
+        for (const SceneDraw& draw : draws) {
+            if ((draw.color.a < 1.0f) != seeThrough || draw.color.a <= 0.0f) continue;
+            const Mesh* mesh = MeshFor(draw);
+            if (mesh == nullptr || mesh->count == 0) continue;
+            const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(draw.model)));
+            glUniformMatrix4fv(scene_.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+            glUniformMatrix3fv(scene_.normal, 1, GL_FALSE, glm::value_ptr(normal));
+            glUniform4f(scene_.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+            glBindVertexArray(mesh->vao.get());
+            glDrawArrays(GL_TRIANGLES, 0, mesh->count);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::DrawQuad(const engine::GuiRect& rect, engine::Color color, GLuint texture) {
+    if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
+    const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+    const std::array<float, 24> vertices{x0, y0, 0, 0, x1, y0, 1, 0, x1, y1, 1, 1,
+                                         x0, y0, 0, 0, x1, y1, 1, 1, x0, y1, 0, 1};
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform4f(overlay_.color, color.r, color.g, color.b, color.a);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices.data());
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void GlRenderer::DrawOverlay(const UiFrame& frame, TextRenderer& texts) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlayProgram_.get());
+    glUniform2f(overlay_.screen, static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(overlay_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(overlayVao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_.get());
+    for (const UiDraw& item : frame.draws) {
+        if (const auto* rect = std::get_if<UiRect>(&item)) {
+            DrawQuad(rect->rect, rect->color, white_.get());
+            if (rect->border.a > 0.0f) {
+                const engine::GuiRect r = rect->rect;
+                DrawQuad({r.x, r.y, r.width, 1.0f}, rect->border, white_.get());
+                DrawQuad({r.x, r.y + r.height - 1.0f, r.width, 1.0f}, rect->border, white_.get());
+                DrawQuad({r.x, r.y, 1.0f, r.height}, rect->border, white_.get());
+                DrawQuad({r.x + r.width - 1.0f, r.y, 1.0f, r.height}, rect->border, white_.get());
+            }
+        } else if (const auto* text = std::get_if<UiText>(&item)) {
+            const bool centred = text->anchor == TextAnchor::Centre;
+            const TextPicture* picture = texts.Picture(text->text, text->pixelSize, centred);
+            if (picture == nullptr) continue;
+            const auto w = static_cast<float>(picture->width);
+            const auto h = static_cast<float>(picture->height);
+            // Whole pixels keep the glyphs sharp.
+            const float x = std::round(centred ? text->at.x - 0.5f * w : text->at.x);
+            const float y = std::round(centred ? text->at.y - 0.5f * h : text->at.y);
+            DrawQuad({x, y, w, h}, text->color, picture->texture.get());
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::EndFrame() { colliderMeshes_.EndFrame(); }
+
+std::vector<std::uint8_t> GlRenderer::ReadPixels() const {
+    const auto rowBytes = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(height_));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int row = 0; row < height_; ++row) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height_ - 1 - row) * rowBytes),
+                    rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(row) * rowBytes));
+    }
+    return topDown;
+}
+
+}  // namespace desktop

@@ -1,0 +1,77 @@
+// app/desktop/GlRenderer.h: draws a frame with OpenGL 3.3 core: the scene's shapes from the main
+// camera, lit simply (an ambient term plus every light: directional ones by direction, point and
+// spot lights fading to nothing at their range; a scene without lights gets a light from the
+// camera), then the UI overlay in window pixels.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "app/desktop/FrameCache.h"
+#include "app/desktop/Gl.h"
+#include "app/desktop/Meshes.h"
+#include "app/desktop/SceneView.h"
+#include "app/desktop/UiLayout.h"
+
+namespace desktop {
+
+class TextRenderer;
+
+/// The GL side of the window. Needs a current OpenGL 3.3 core context for its whole life.
+class GlRenderer {
+public:
+    /// Compiles the shaders and uploads the built-in shapes; throws std::runtime_error with the
+    /// compiler's message when a shader does not build.
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Starts a frame on a window of this size in pixels: clears it to the background colour.
+    void BeginFrame(int width, int height);
+    /// Draws the scene's shapes (opaque first, then see-through ones) from a camera.
+    void DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws, const std::vector<SceneLight>& lights);
+    /// Draws the UI overlay over everything.
+    void DrawOverlay(const UiFrame& frame, TextRenderer& texts);
+    /// Ends a frame: drops meshes of colliders no longer drawn.
+    void EndFrame();
+
+    /// The frame drawn so far as RGBA rows, top row first (width × height × 4 bytes).
+    std::vector<std::uint8_t> ReadPixels() const;
+    /// The size of the frame being drawn, pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    struct Mesh {
+        GlVertexArray vao;
+        GlBuffer vbo;
+        GLsizei count = 0;
+    };
+    Mesh Upload(const std::vector<MeshVertex>& vertices) const;
+    const Mesh* MeshFor(const SceneDraw& draw);
+    void DrawQuad(const engine::GuiRect& rect, engine::Color color, GLuint texture);
+
+    // Uniform locations of the two programs.
+    struct SceneUniforms {
+        GLint model, viewProjection, normal, color, ambient, eye, lightCount, lightPosition, lightDirection, lightColor;
+    };
+    struct OverlayUniforms {
+        GLint screen, color, texture;
+    };
+
+    GlProgram sceneProgram_;
+    GlProgram overlayProgram_;
+    SceneUniforms scene_{};
+    OverlayUniforms overlay_{};
+    Mesh box_, sphere_, cylinder_, quad_;
+    FrameCache<std::pair<std::uint32_t, std::uint32_t>, Mesh> colliderMeshes_;
+    GlVertexArray overlayVao_;
+    GlBuffer overlayVbo_;
+    GlTexture white_;
+    int width_ = 1;
+    int height_ = 1;
+};
+
+}  // namespace desktop

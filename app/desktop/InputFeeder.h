@@ -1,0 +1,56 @@
+// app/desktop/InputFeeder.h: turns the window's keyboard, mouse and game-pad events into the
+// named buttons and axes of the game's input module, once per frame (KeyMap.h says which control
+// feeds which name).
+//
+// A button is held while any of its controls is held (W and the up arrow both hold "Forward";
+// letting go of one keeps it held). Mouse motion and the wheel are per-frame amounts: what moved
+// since the last frame, 0 in a frame without motion. Stick and trigger values hold until the pad
+// reports a new one.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace engine {
+class Input;
+}
+
+namespace desktop {
+
+/// Collects the controls' state between frames and feeds it to the input module.
+class InputFeeder {
+public:
+    /// Takes a keyboard, mouse-motion, wheel or game-pad event (others are ignored). Mouse
+    /// buttons are not taken here: the front end first offers a click to the UI (MouseButton).
+    void OnEvent(const SDL_Event& event);
+    /// A mouse button went down or up outside the UI; a release without a press is ignored.
+    void MouseButton(Uint8 button, bool down);
+    /// Lets go of every control (the window lost focus: no key stays stuck).
+    void ReleaseAll();
+
+    /// Feeds this frame's state into the input module and starts a new frame of motion.
+    void Feed(engine::Input& input);
+
+    /// Whether a named button is held by some control now (before feeding).
+    bool Held(std::string_view name) const;
+
+private:
+    // A control that holds a button: its kind and its code within the kind.
+    enum class Kind { Key, Mouse, Pad };
+    using Control = std::pair<Kind, int>;
+
+    void Hold(std::string_view name, Control control, bool down);
+
+    std::map<std::string, std::set<Control>, std::less<>> held_;  // by button name
+    std::map<std::string, float, std::less<>> axes_;               // stick, trigger and pad values
+    std::set<std::pair<std::string_view, int>> dpad_;              // direction-pad steps held
+    float mouseX_ = 0.0f;  // pixels moved since the last frame, right positive
+    float mouseY_ = 0.0f;  // pixels moved since the last frame, down positive (SDL's way)
+    float wheel_ = 0.0f;   // notches since the last frame, up positive
+};
+
+}  // namespace desktop

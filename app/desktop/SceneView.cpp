@@ -1,0 +1,151 @@
+#include "app/desktop/SceneView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+
+namespace desktop {
+namespace {
+
+using engine::Mat4;
+using engine::Vec3;
+
+Mat4 Scale(Vec3 size) { return glm::scale(Mat4(1.0f), size); }
+Mat4 Translate(Vec3 offset) { return glm::translate(Mat4(1.0f), offset); }
+
+// The rotation that turns the y axis onto a capsule's axis (0 x, 1 y, 2 z).
+Mat4 AxisTurn(int direction) {
+    if (direction == 0) return glm::rotate(Mat4(1.0f), glm::radians(-90.0f), Vec3(0, 0, 1));
+    if (direction == 2) return glm::rotate(Mat4(1.0f), glm::radians(90.0f), Vec3(1, 0, 0));
+    return Mat4(1.0f);
+}
+
+// A capsule of radius r and full height h along y, in shape space: a cylinder for the straight
+// part and a sphere at each end.
+void AddCapsule(std::vector<SceneDraw>& out, const Mat4& frame, float radius, float height, engine::Color color) {
+    const float straight = std::max(height - 2.0f * radius, 0.0f);
+    const float diameter = 2.0f * radius;
+    if (straight > 0.0f) out.push_back({Shape::Cylinder, frame * Scale({diameter, straight, diameter}), color, {}});
+    for (const float end : {-0.5f * straight, 0.5f * straight}) {
+        out.push_back({Shape::Sphere, frame * Translate({0.0f, end, 0.0f}) * Scale(Vec3(diameter)), color, {}});
+    }
+}
+
+void AddShapesOf(const engine::GameObject& object, const engine::Renderer& renderer, std::vector<SceneDraw>& out) {
+    const Mat4 local = object.transform().localToWorldMatrix();
+    const engine::Color color = renderer.materials.empty() ? engine::Color{} : renderer.materials.front().color;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) {
+            out.push_back({Shape::Box, local * Translate(box->center) * Scale(box->size), color, {}});
+            return;
+        }
+        if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get())) {
+            out.push_back({Shape::Sphere, local * Translate(sphere->center) * Scale(Vec3(2.0f * sphere->radius)), color, {}});
+            return;
+        }
+        if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(component.get())) {
+            AddCapsule(out, local * Translate(capsule->center) * AxisTurn(capsule->direction), capsule->radius,
+                       capsule->height, color);
+            return;
+        }
+        if (const auto* mesh = dynamic_cast<const engine::MeshCollider*>(component.get())) {
+            if (!mesh->triangles.empty()) {
+                out.push_back({Shape::Mesh, local, color, mesh->handle()});
+                return;
+            }
+        }
+    }
+    const std::string& name = renderer.mesh;
+    if (name == "Sphere") {
+        out.push_back({Shape::Sphere, local, color, {}});
+    } else if (name == "Capsule") {
+        AddCapsule(out, local, 0.5f, 2.0f, color);
+    } else if (name == "Cylinder") {
+        out.push_back({Shape::Cylinder, local * Scale({1.0f, 2.0f, 1.0f}), color, {}});
+    } else if (name == "Quad") {
+        out.push_back({Shape::Quad, local, color, {}});
+    } else if (name == "Plane") {
+        // The quad turned to face up (its -z normal onto +y), ten metres a side.
+        const Mat4 up = glm::rotate(Mat4(1.0f), glm::radians(-90.0f), Vec3(1, 0, 0));
+        out.push_back({Shape::Quad, local * up * Scale({10.0f, 10.0f, 1.0f}), color, {}});
+    } else {
+        out.push_back({Shape::Box, local, color, {}});
+    }
+}
+
+}  // namespace
+
+bool InsideCanvas(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().layer() == kUiLayer) return true;
+    }
+    return false;
+}
+
+std::optional<CameraView> MainCameraView(const engine::World& world, float aspect) {
+    const engine::Camera* camera = nullptr;
+    for (engine::GameObject* object : world.FindAllWithTag("MainCamera")) {
+        if (const auto* found = object->GetComponent<engine::Camera>(); found != nullptr && found->enabled()) {
+            camera = found;
+            break;
+        }
+    }
+    if (camera == nullptr) return std::nullopt;
+    const engine::Transform& pose = camera->transform();
+    CameraView view;
+    view.position = pose.position();
+    view.forward = pose.forward();
+    // The game's eye space looks down +z (left-handed); OpenGL's looks down -z: mirror z.
+    const Mat4 eyeToWorld = Translate(view.position) * glm::mat4_cast(pose.rotation());
+    view.view = Scale({1.0f, 1.0f, -1.0f}) * glm::inverse(eyeToWorld);
+    view.fovY = glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f));
+    const float nearPlane = std::max(camera->nearClipPlane, 0.001f);
+    const float farPlane = std::max(camera->farClipPlane, nearPlane * 2.0f);
+    view.projection = glm::perspective(view.fovY, std::max(aspect, 0.01f), nearPlane, farPlane);
+    return view;
+}
+
+std::vector<SceneDraw> CollectSceneDraws(const engine::World& world) {
+    std::vector<SceneDraw> out;
+    for (const engine::Renderer* renderer : world.FindObjectsOfType<engine::Renderer>()) {
+        if (!renderer->enabled()) continue;
+        const engine::GameObject& object = renderer->gameObject();
+        if (InsideCanvas(object)) continue;
+        AddShapesOf(object, *renderer, out);
+    }
+    return out;
+}
+
+std::vector<SceneLight> CollectLights(const engine::World& world) {
+    std::vector<SceneLight> out;
+    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+        if (!light->enabled()) continue;
+        const engine::Transform& pose = light->transform();
+        SceneLight l;
+        l.type = light->type;
+        l.position = pose.position();
+        l.direction = pose.forward();
+        l.color = Vec3(light->color.r, light->color.g, light->color.b) * std::max(light->intensity, 0.0f);
+        l.range = std::max(light->range, 0.01f);
+        l.spotCos = std::cos(glm::radians(std::clamp(light->spotAngle, 0.0f, 179.0f) * 0.5f));
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::optional<ScreenPoint> ProjectToWindow(const CameraView& camera, Vec3 world, engine::Vec2 windowSize) {
+    const float depth = glm::dot(world - camera.position, camera.forward);
+    const glm::vec4 clip = camera.projection * camera.view * glm::vec4(world, 1.0f);
+    if (clip.w <= 1e-6f || depth <= 0.0f) return std::nullopt;
+    const float ndcX = clip.x / clip.w;
+    const float ndcY = clip.y / clip.w;
+    return ScreenPoint{{(ndcX * 0.5f + 0.5f) * windowSize.x, (0.5f - ndcY * 0.5f) * windowSize.y}, depth};
+}
+
+}  // namespace desktop

@@ -1,0 +1,83 @@
+// The real program for a few frames: in a window under a virtual display (Xvfb), where the menu
+// must come out with its texts, and with no display at all, where it falls back to a headless run.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a shell command; its exit status and what it printed.
+struct Ran {
+    int status = -1;
+    std::string output;
+};
+Ran Shell(const std::string& command) {
+    Ran ran;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) ran.output += buffer;
+    const int status = pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+class WindowSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("game-play-smoke-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    // The program with a store of its own, silent; the sanitizers' leak check is left to the
+    // unit tests (the system's GL and font libraries keep memory to the end).
+    std::string Program(const std::string& args) const {
+        return "env ASAN_OPTIONS=detect_leaks=0 " + std::string(GAME_PLAY_PROGRAM) + " --mute --seed 1 --store " +
+               (dir / "progress.db").string() + " " + args;
+    }
+    fs::path dir;
+};
+
+TEST_F(WindowSmokeTest, TheMenuDrawsItsTextsInAWindow) {
+    if (Shell("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is not installed";
+    const fs::path shot = dir / "menu.png";
+    const Ran ran = Shell("xvfb-run -a -s '-screen 0 1280x720x24' " + Program("Menu --frames 20 --screenshot " + shot.string()));
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    EXPECT_NE(ran.output.find("Playing in a window"), std::string::npos) << ran.output;
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0) << "no screenshot";
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0);
+    EXPECT_EQ(image.width, 1280u);
+    EXPECT_EQ(image.height, 720u);
+    // The background is nearly black; the menu's white texts make plenty of bright pixels.
+    std::size_t bright = 0;
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+        if (pixels[i] > 200 && pixels[i + 1] > 200 && pixels[i + 2] > 200) ++bright;
+    }
+    EXPECT_GT(bright, 1000u) << "the menu's texts are missing";
+}
+
+TEST_F(WindowSmokeTest, WithoutADisplayItPlaysHeadless) {
+    const Ran ran = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Program("Menu --frames 5"));
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    EXPECT_NE(ran.output.find("playing headless"), std::string::npos) << ran.output;
+    EXPECT_NE(ran.output.find("scene \"Menu\" loaded"), std::string::npos) << ran.output;
+}
+
+}  // namespace
