@@ -10,7 +10,8 @@ void NavSeed::Describe(TypeBuilder<NavSeed>& t) {
 
 template const TypeInfo& TypeOf<NavSeed>();
 namespace {
-const Registration<NavSeed> seedRegistration;
+// Registered by Navigation.cpp, which every run that navigates links (a registration here alone
+// would be dropped by the linker).
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // The module: bakes and their cache, the mesh and crowd in use, scene loads.
 #include "engine/nav/Navigation.h"
 
+#include "engine/core/TypeBuilder.h"
+#include "engine/nav/NavSeed.h"
+
 #include <algorithm>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -181,4 +184,11 @@ void Navigation::SceneLoaded(World& world) {
     Bake(world);
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+// Scene files name seeds; this file is linked wherever navigation runs.
+const Registration<NavSeed> seedRegistration;
+}  // namespace
 }  // namespace engine

@@ -5,16 +5,20 @@
 // and the player component read is produced here.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
 class Collider;
 class CapsuleCollider;
+class Rigidbody;
 }  // namespace engine
 namespace progress { class FPSPlayer; }
 
@@ -265,14 +269,88 @@ public:
     /// The main camera object (camera height, landing and jump camera clips).
     engine::Ref<engine::GameObject> mainCamObj;
 
-    /// Finds the capsule, the input, the player, the view, the footsteps and the main camera.
+    /// Finds the capsule, the body, the input, the player, the view, the footsteps and the main
+    /// camera, and fills the stamina.
     void Start() override;
+    /// Per frame: the body takes the view's yaw; crouch, prone and jump presses; the camera
+    /// height; the moving flag and the friction; landing and jumping.
+    void Update() override;
+    /// Per physics step: ground test, input rules, falls, sprint and stamina, speed, collider
+    /// height, movement, extra gravity, the upward speed cap and drowning.
+    void FixedUpdate() override;
+    /// Notes entering a water volume (a trigger tagged "Water") or a ladder (tagged "Ladder").
+    void OnTriggerEnter(engine::Collider& other) override;
+    /// Notes leaving a water volume or a ladder.
+    void OnTriggerExit(engine::Collider& other) override;
 
     /// Sends fallDamageMultiplier x fallDistance (metres) to the player as damage with no
     /// attacker, when fallDamageMultiplier > 0.
     void CalculateFallingDamage(float fallDistance);
 
     static void Describe(engine::TypeBuilder<FPSRigidBodyWalker>& t);
+
+private:
+    // --- per frame ---
+    void FollowViewYaw();
+    void UpdateCrouch(const InputControl& input);
+    void UpdateProne(const InputControl& input);
+    void UpdateRisen();
+    void UpdateMoving();
+    void UpdateCameraHeight();
+    void UpdateJump(const InputControl& input, bool jumpPressUsed);
+    // --- per physics step, in this order ---
+    void UpdateWater();
+    void TestGround();
+    void ApplyInputRules(const InputControl* input);
+    void UpdateFall();
+    void UpdateSprint(const InputControl* input);
+    void UpdateStamina();
+    void UpdateRunning();
+    void UpdateFactors();
+    void UpdateColliderHeight();
+    void Move(const InputControl* input);
+    void ApplyExtraGravity();
+    void UpdateDrowning();
+    // --- postures and checks ---
+    /// True when the space above the body up to a collider of `height` metres (feet kept where
+    /// they are) is free of solid level geometry.
+    bool RoomFor(float height) const;
+    /// True when a solid, static obstacle steeper than slopeLimit lies just ahead of the body.
+    bool WallAhead() const;
+    void EnterCrouch(bool fromProne);
+    void EnterProne();
+    void StandUp();
+    /// Ends the sprint because something interrupted it.
+    void CancelSprint();
+    // --- sounds and camera clips ---
+    /// Plays a clip once at the camera (volume 0..1, pitch 1, distances 1 and 500 metres).
+    void PlayAtCamera(const engine::AudioClip* clip, float volume) const;
+    /// Rewinds a camera clip when it plays and cross-fades to it over 0.35 s, stopping the others.
+    void PlayCameraClip(const char* name) const;
+    /// The landing sound for the ground last stood on.
+    const engine::AudioClip* LandingClip() const;
+    /// The camera's world position (the body's, raised by midPos, without a camera).
+    engine::Vec3 CameraPosition() const;
+    /// The camera's height above the body, metres.
+    float CameraHeight() const;
+    /// The view that sets the body's yaw, or null.
+    engine::Transform* View() const;
+    /// Scaled game time, seconds.
+    float Now() const;
+
+    engine::Ref<engine::Rigidbody> body_;
+    engine::Ref<engine::Collider> water_;   // the water volume the body is in
+    engine::Ref<engine::Collider> ladder_;  // the ladder the body is on
+    std::string groundTag_;                 // tag of the ground last stood on
+    float landingHeight_ = 0.0f;            // body height where the feet touch the ground below
+    float cameraVelocity_ = 0.0f;           // camera height smoothing, metres per second
+    float runStopTime_ = 0.0f;              // game time running last stopped, seconds
+    bool crouchHeld_ = false;               // crouch input held last frame
+    bool proneHeld_ = false;                // prone input held last frame
+    bool sprintHeld_ = false;               // sprint input seen held by the sprint rules
+    bool jumpSoundArmed_ = true;            // the jump sound may play (re-armed on landing)
+    bool wasMoving_ = false;                // moving last frame (friction switch)
+    bool wasRunning_ = false;               // canRun in the last physics step
 };
 
 }  // namespace player

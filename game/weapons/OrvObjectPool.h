@@ -19,6 +19,9 @@ namespace weapons {
 
 class OrvObjectPool : public engine::Behaviour {
 public:
+    /// Starts before the other components of the level, so that their start may already spawn.
+    static constexpr int kExecutionOrder = -40;
+
     /// The pool of the running level; set when the pool comes alive, null when there is none.
     static engine::Ref<OrvObjectPool> instance;
 
@@ -40,11 +43,18 @@ public:
     engine::GameObject* SpawnPooledObj(int objRegIndex, engine::Vec3 spawnPosition,
                                        engine::Quat spawnRotation);
     /// Returns a copy of entry objRegIndex to idle (parented to the pool, inactive) and returns
-    /// it; an object that is not one of that entry's copies is left alone (null is returned).
+    /// it; an object that is not one of that entry's copies, or a bad index, is left alone (null
+    /// is returned).
     engine::GameObject* RecyclePooledObj(int objRegIndex, engine::GameObject* obj);
 
     /// Registers the scene fields.
     static void Describe(engine::TypeBuilder<OrvObjectPool>& t);
+
+private:
+    /// The registry entry at index, or null for an index outside the registry.
+    MultiDimensionalPool* Entry(int index);
+    /// Fills one entry with its copies (none without a template).
+    void Fill(MultiDimensionalPool& entry);
 };
 
 }  // namespace weapons

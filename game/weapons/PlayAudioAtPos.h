@@ -30,8 +30,10 @@ public:
                                            float volume, float spatialBlend, float pitch,
                                            float minDistance, float maxDistance);
 
-    /// Finds the object's own audio source.
+    /// Finds the object's own audio source; a pooled source plays only what PlayClipAt gives it.
     void Awake() override;
+    /// Puts the object back into the pool once its clip has ended.
+    void Update() override;
 
     /// Registers the scene fields.
     static void Describe(engine::TypeBuilder<PlayAudioAtPos>& t);

@@ -2,3 +2,5 @@
 game_add_test(test_game_weapons_c
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataModelCTest.cpp
     LIBS game)
+# The object pool and positional one-shot sounds.
+target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolTest.cpp)
