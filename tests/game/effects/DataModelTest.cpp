@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Statics.h"
+#include "game/effects/CometLitText.h"
 #include "game/effects/Fade.h"
 #include "game/effects/PanWM.h"
-#include "game/effects/Text_control.h"
 #include "game/effects/UIOutShader.h"
 #include "game/effects/_Camera.h"
 #include "game/effects/title.h"

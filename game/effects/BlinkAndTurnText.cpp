@@ -1,5 +1,5 @@
-// game/effects/text_control.cpp
-#include "game/effects/text_control.h"
+// game/effects/BlinkAndTurnText.cpp
+#include "game/effects/BlinkAndTurnText.h"
 
 #include "engine/core/TypeBuilder.h"
 

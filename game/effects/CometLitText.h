@@ -1,5 +1,5 @@
-// game/effects/Text_control.h: the comet-lit text: shown as the comet passes, then flickers four
-// times and hides.
+// game/effects/CometLitText.h: the Text_control component, the comet-lit text: shown as the comet
+// passes, then flickers four times and hides.
 #pragma once
 
 #include "engine/core/Component.h"

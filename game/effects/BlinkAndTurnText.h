@@ -1,5 +1,5 @@
-// game/effects/text_control.h: a text that grows while the camera is still, then blinks six times,
-// turns round and shows its second text.
+// game/effects/BlinkAndTurnText.h: the text_control component, a text that grows while the camera
+// is still, then blinks six times, turns round and shows its second text.
 #pragma once
 
 #include <string>

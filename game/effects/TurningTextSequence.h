@@ -1,5 +1,5 @@
-// game/effects/Text_control2.h: a sequence of texts that turn over one into the next, a little
-// faster each time.
+// game/effects/TurningTextSequence.h: the Text_control2 component, a sequence of texts that turn
+// over one into the next, a little faster each time.
 #pragma once
 
 #include <array>

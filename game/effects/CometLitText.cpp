@@ -1,5 +1,5 @@
-// game/effects/Text_control.cpp
-#include "game/effects/Text_control.h"
+// game/effects/CometLitText.cpp
+#include "game/effects/CometLitText.h"
 
 #include "engine/core/Statics.h"
 #include "engine/core/TypeBuilder.h"

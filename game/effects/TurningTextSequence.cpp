@@ -1,5 +1,5 @@
-// game/effects/Text_control2.cpp
-#include "game/effects/Text_control2.h"
+// game/effects/TurningTextSequence.cpp
+#include "game/effects/TurningTextSequence.h"
 
 #include "engine/core/TypeBuilder.h"
 
