@@ -9,6 +9,7 @@
 #include "game/effects/_Camera.h"
 #include "game/effects/title.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ TEST(EffectsDataModel, ScreenEffects) {
         {"Fade", "replaceShaders", true},
     });
     EXPECT_NE(engine::TypeRegistry::Find("PostRenderer"), nullptr);
-    const engine::TypeInfo* done = engine::TypeRegistry::Find("DestroyOnFadeCompletion");
-    ASSERT_NE(done, nullptr);
-    EXPECT_NE(done->FindOperation("FadeCompleted"), nullptr);
+    game::test::ExpectOperations("DestroyOnFadeCompletion", {"FadeCompleted"});
     EXPECT_EQ(effects::Fade::colorPropertyNameCandidates[0], "_Color");
     EXPECT_EQ(effects::Fade::colorPropertyNameCandidates[1], "_TintColor");
 }
@@ -100,7 +99,7 @@ TEST(EffectsDataModel, PackageContactPoints) {
         SCOPED_TRACE(type);
         EXPECT_NE(engine::TypeRegistry::Find(type), nullptr);
     }
-    EXPECT_NE(engine::TypeRegistry::Find("MeshFracture")->FindOperation("Explode"), nullptr);
+    game::test::ExpectOperations("MeshFracture", {"Explode"});
 }
 
 // The title scenes share process-wide values; a reset puts them back.

@@ -2,16 +2,16 @@
 // buttons and host messages call by name.
 #include <gtest/gtest.h>
 
-#include <utility>
-#include <vector>
-
 #include "engine/core/TypeInfo.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace frontend {
 namespace {
 
 using game::test::ExpectDefaults;
+using game::test::ExpectOperations;
+using game::test::ExpectSignatures;
 
 TEST(FrontendDataModelTest, Defaults) {
     ExpectDefaults({
@@ -31,28 +31,23 @@ TEST(FrontendDataModelTest, Defaults) {
 }
 
 TEST(FrontendDataModelTest, OperationsAreRegistered) {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
-        {"Menu",
-         {"NonStop", "aSurvivalMode", "LoadLevel", "EasyMode", "aRobotMode", "aBroldaMode",
-          "BackLevels", "Menu1", "BackMap", "GetNum_CallBack"}},
-        {"Maps", {}},
-        {"wave", {}},
-        {"UIMapScreen", {"SetMapNum", "Yes_Button", "No_Button", "Back_Button", "ChickUnlock"}},
-        {"Levels", {"LoadLevel", "ChickUnlock", "UnlockButton"}},
-        {"UnlockOne", {"Unlock", "UnlockBack"}},
-        {"Loading", {"Begin"}},
-        {"Music", {"Rate"}},
-        {"CcsScript", {"btn", "Yes", "No"}},
-    };
-    for (const auto& [typeName, ops] : cases) {
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
-        ASSERT_NE(type, nullptr) << typeName;
-        for (const char* op : ops) EXPECT_NE(type->FindOperation(op), nullptr) << typeName << "." << op;
-    }
+    ExpectOperations("Menu", {"NonStop", "aSurvivalMode", "LoadLevel", "EasyMode", "aRobotMode",
+                              "aBroldaMode", "BackLevels", "Menu1", "BackMap", "GetNum_CallBack"});
+    ExpectOperations("Maps", {});
+    ExpectOperations("wave", {});
+    ExpectOperations("UIMapScreen",
+                     {"SetMapNum", "Yes_Button", "No_Button", "Back_Button", "ChickUnlock"});
+    ExpectOperations("Levels", {"LoadLevel", "ChickUnlock", "UnlockButton"});
+    ExpectOperations("UnlockOne", {"Unlock", "UnlockBack"});
+    ExpectOperations("Loading", {"Begin"});
+    ExpectOperations("Music", {"Rate"});
+    ExpectOperations("CcsScript", {"btn", "Yes", "No"});
     // Level buttons pass their number; the host passes a text.
-    EXPECT_EQ(engine::TypeRegistry::Find("Menu")->FindOperation("LoadLevel")->arity, 1);
-    EXPECT_EQ(engine::TypeRegistry::Find("Levels")->FindOperation("LoadLevel")->arity, 1);
-    EXPECT_EQ(engine::TypeRegistry::Find("UIMapScreen")->FindOperation("SetMapNum")->arity, 1);
+    ExpectSignatures({
+        {"Menu", "LoadLevel", 1, false},
+        {"Levels", "LoadLevel", 1, false},
+        {"UIMapScreen", "SetMapNum", 1, false},
+    });
 }
 
 }  // namespace

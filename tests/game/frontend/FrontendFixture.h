@@ -12,25 +12,16 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/host/HostBridge.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/host/AndroidTool.h"
+#include "tests/support/GameTest.h"
 
 namespace frontend::test {
 
-/// Puts the statics, the store and the log back to a fresh start; placed before the world.
-struct FreshStart {
-    FreshStart() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
-};
-
-class FrontendTest : public ::testing::Test {
+class FrontendTest : public game::test::GameTest {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
@@ -71,7 +62,6 @@ protected:
     /// Warnings and errors written so far.
     static std::size_t Problems() { return engine::Log::ProblemCount(); }
 
-    FreshStart fresh;
     engine::World world;
     engine::HostBridge& bridge = world.AddSubsystem<engine::HostBridge>();
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/host/Platform.h"
 #include "engine/io/Settings.h"
@@ -15,21 +14,18 @@
 #include "game/frontend/Music.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
+#include "tests/support/GameTest.h"
 
 namespace frontend {
 namespace {
 
 using progress::UIStatic;
 
-class FrontendSceneTest : public ::testing::Test {
+class FrontendSceneTest : public game::test::GameTest {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
     FrontendSceneTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Platform::Reset();
-        engine::Log::Clear();
         auto& scenes = world.scenes();
         scenes.Register({"Loading", {}, [](engine::World& w) {
             w.CreateObject("loader").AddComponent<Loading>();

@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/host/HostBackend.h"
 #include "engine/host/HostBridge.h"
@@ -16,6 +15,7 @@
 #include "engine/store/Prefs.h"
 #include "game/host/AndroidTool.h"
 #include "game/progress/ProgressKeys.h"
+#include "tests/support/GameTest.h"
 
 namespace host {
 namespace {
@@ -34,25 +34,9 @@ public:
     std::vector<Seen> seen;
 };
 
-std::vector<std::string> LinesOf(engine::LogLevel level) {
-    std::vector<std::string> out;
-    for (const engine::LogLine& line : engine::Log::Lines()) {
-        if (line.level == level) out.push_back(line.text);
-    }
-    return out;
-}
+using game::test::LinesOf;
 
-// Puts the statics, the store and the log back to a fresh start; a member placed first, so it
-// runs before the bridge object is made.
-struct FreshStart {
-    FreshStart() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
-};
-
-class AndroidToolTest : public ::testing::Test {
+class AndroidToolTest : public game::test::GameTest {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
@@ -67,7 +51,6 @@ protected:
         return MakeAdCallBack([this, tag = std::move(tag)] { ran.push_back(tag); });
     }
 
-    FreshStart fresh;
     engine::World world;
     engine::HostBridge& bridge = world.AddSubsystem<engine::HostBridge>();
     AndroidTool& tool = AndroidTool::single();
@@ -266,8 +249,7 @@ TEST_F(AndroidToolTest, ChannelIsStoredAndShowsItsButtons) {
 
 // Without a host (a world with no bridge) the calls still write their lines and do nothing else.
 TEST(AndroidToolNoHostTest, CallsWithoutABridgeOnlyLog) {
-    engine::Statics::ResetAll();
-    engine::Log::Clear();
+    game::test::FreshStart();
     engine::World world;
     AndroidTool& tool = AndroidTool::single();
     tool.Ad2Func();
@@ -281,8 +263,7 @@ TEST(AndroidToolNoHostTest, CallsWithoutABridgeOnlyLog) {
 // A host answer that arrives before the bridge object exists finds no receiver: the engine logs
 // and drops it, and the bridge made afterwards works.
 TEST(AndroidToolEarlyAnswerTest, AnswerBeforeTheBridgeObjectExistsIsDropped) {
-    engine::Statics::ResetAll();
-    engine::Log::Clear();
+    game::test::FreshStart();
     engine::World world;
     engine::HostBridge& bridge = world.AddSubsystem<engine::HostBridge>();
     bridge.Post("AndroidObj", "AdSuccessCallBack", "1");

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/core/Statics.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "game/host/Ads_Manager.h"
 #include "game/host/AndroidTool.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace host {
 namespace {
+
+using game::test::ExpectOperations;
 
 TEST(HostDataModelTest, Defaults) {
     game::test::ExpectDefaults({{"Ads_Manager", "enumLength", 4}});
@@ -23,7 +25,7 @@ TEST(HostDataModelTest, Defaults) {
 
 // The host app implements methods of exactly these names; they are its contract.
 TEST(HostDataModelTest, HostMethodNames) {
-    engine::Statics::ResetAll();
+    game::test::FreshStart();
     const std::pair<const std::string&, const char*> cases[] = {
         {AndroidTool::objName, "AndroidObj"},
         {AndroidTool::gameVideo1, "GameVideo1"},
@@ -59,27 +61,21 @@ TEST(HostDataModelTest, EnumValuesAndNames) {
 }
 
 TEST(HostDataModelTest, OperationsAreRegistered) {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
-        {"AndroidTool",
-         {"Ad2Func", "Ad3Func", "KeFu", "MoreGame", "ExitCallBack", "TimerAD", "DeleteAllAD",
-          "AdBanner", "ShowYs", "IniVersion", "AdSuccessCallBack", "SetVersion", "UpdateVersion"}},
-        {"Ads_Manager", {"Ads_Vedio", "GetCoin", "UnlockLevel", "UnlockWeapon", "UnlockMap"}},
-        {"ButtonAD", {"AdClick"}},
-        {"VideoPanelView", {"ShowVideo", "ClosePanel"}},
-        {"ClosePanel", {"ClosePanelClick"}},
-    };
-    for (const auto& [typeName, ops] : cases) {
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
-        ASSERT_NE(type, nullptr) << typeName;
-        for (const char* op : ops) EXPECT_NE(type->FindOperation(op), nullptr) << typeName << "." << op;
-    }
+    ExpectOperations("AndroidTool", {"Ad2Func", "Ad3Func", "KeFu", "MoreGame", "ExitCallBack",
+                                     "TimerAD", "DeleteAllAD", "AdBanner", "ShowYs", "IniVersion",
+                                     "AdSuccessCallBack", "SetVersion", "UpdateVersion"});
+    ExpectOperations("Ads_Manager",
+                     {"Ads_Vedio", "GetCoin", "UnlockLevel", "UnlockWeapon", "UnlockMap"});
+    ExpectOperations("ButtonAD", {"AdClick"});
+    ExpectOperations("VideoPanelView", {"ShowVideo", "ClosePanel"});
+    ExpectOperations("ClosePanel", {"ClosePanelClick"});
     // Host messages carry one text.
-    EXPECT_EQ(engine::TypeRegistry::Find("AndroidTool")->FindOperation("AdSuccessCallBack")->arity, 1);
+    game::test::ExpectSignatures({{"AndroidTool", "AdSuccessCallBack", 1, false}});
 }
 
 // The bridge is made on first use and is the same object in every scene.
 TEST(HostBridgeTest, SingleIsOneObjectKeptAcrossScenes) {
-    engine::Statics::ResetAll();
+    game::test::FreshStart();
     engine::World world;
     world.scenes().Register({"A", {}, [](engine::World& w) { w.CreateObject("a"); }});
     world.scenes().Register({"B", {}, [](engine::World& w) { w.CreateObject("b"); }});

@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/StandInHost.h"
@@ -19,30 +18,16 @@
 #include "game/host/ClosePanel.h"
 #include "game/host/VideoPanelView.h"
 #include "game/progress/ProgressKeys.h"
+#include "tests/support/GameTest.h"
 
 namespace host {
 namespace {
 
 constexpr std::string_view kOutOfRange = "枚举下标越界，不存在该枚举";
 
-std::vector<std::string> LinesOf(engine::LogLevel level) {
-    std::vector<std::string> out;
-    for (const engine::LogLine& line : engine::Log::Lines()) {
-        if (line.level == level) out.push_back(line.text);
-    }
-    return out;
-}
+using game::test::LinesOf;
 
-// Puts the statics, the store and the log back to a fresh start before the world is made.
-struct FreshStart {
-    FreshStart() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
-};
-
-class RewardedVideoTest : public ::testing::Test {
+class RewardedVideoTest : public game::test::GameTest {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
@@ -67,7 +52,6 @@ protected:
         return made;
     }
 
-    FreshStart fresh;
     engine::World world;
     engine::HostBridge& bridge = world.AddSubsystem<engine::HostBridge>();
     engine::StandInHost& host = bridge.UseBackend<engine::StandInHost>();

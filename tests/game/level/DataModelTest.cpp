@@ -7,6 +7,7 @@
 #include "game/level/HRK_LanguageManager.h"
 #include "game/level/ProgressBarScript.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -137,13 +138,9 @@ TEST(LevelDataModel, KitEnumsReadByName) {
 
 // The keypad's press is reached through the kit touch manager's messages.
 TEST(LevelDataModel, KeypadAnswersTouchMessages) {
-    const engine::TypeInfo* type = engine::TypeRegistry::Find("CameraMovement");
-    ASSERT_NE(type, nullptr);
-    for (const char* op : {"HandleButtonUp", "OnTouchUp", "OnCustomMouseUp", "OnTouchDown",
-                           "OnCustomMouseDown", "WaitForAni"}) {
-        SCOPED_TRACE(op);
-        EXPECT_NE(type->FindOperation(op), nullptr);
-    }
+    game::test::ExpectOperations("CameraMovement",
+                                 {"HandleButtonUp", "OnTouchUp", "OnCustomMouseUp", "OnTouchDown",
+                                  "OnCustomMouseDown", "WaitForAni"});
 }
 
 // The level's bar and the kit's managers are process-wide; a reset puts them back.

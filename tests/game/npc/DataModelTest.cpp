@@ -7,6 +7,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace npc {
 namespace {
@@ -146,13 +147,7 @@ TEST(NpcDataModelTest, AttackDefaults) {
 // Scenes, messages, delayed calls and other components reach these operations by name; a
 // routine must be startable by its name (the mine's "Detonate", the wave routines, ...).
 TEST(NpcDataModelTest, OperationsAreCallableByName) {
-    struct OpCase {
-        const char* type;
-        const char* op;
-        int arity;
-        bool routine;
-    };
-    const std::vector<OpCase> cases = {
+    const std::vector<game::test::OperationSignature> cases = {
         {"AI", "SpawnNPC", 0, false},        {"AI", "TravelToPoint", 1, false},
         {"AI", "SetSpeed", 1, false},        {"AI", "GoToPosition", 2, false},
         {"AI", "ChangeFaction", 1, false},   {"AI", "CommandNPC", 0, false},
@@ -179,15 +174,7 @@ TEST(NpcDataModelTest, OperationsAreCallableByName) {
         {"WarmupText", "StartFading", 0, false},        {"WarmupText", "Hide", 0, false},
         {"WarmupText", "Show", 0, false},
     };
-    for (const OpCase& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.op);
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr) << "type not registered";
-        const engine::Operation* op = type->FindOperation(c.op);
-        ASSERT_NE(op, nullptr) << "operation not registered";
-        EXPECT_EQ(op->arity, c.arity);
-        EXPECT_EQ(op->startsRoutine, c.routine);
-    }
+    game::test::ExpectSignatures(cases);
     // Components without operations or table defaults still have to be nameable in scenes.
     for (const char* name : {"DamageZone", "WaveText", "WaypointGroup"}) {
         EXPECT_NE(engine::TypeRegistry::Find(name), nullptr) << name;

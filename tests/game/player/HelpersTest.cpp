@@ -10,6 +10,7 @@
 #include "game/player/Footsteps.h"
 #include "game/player/InputControl.h"
 #include "game/player/SmoothMouseLook.h"
+#include "tests/support/GameTest.h"
 
 namespace player {
 namespace {
@@ -71,13 +72,7 @@ TEST(Footsteps, LandingClipFollowsGroundTagWithDirtAsFallback) {
 
 // Damage dispatch, scene buttons and the fade spawn reach these by name.
 TEST(PlayerOperations, CalledByNameAreRegistered) {
-    struct Case {
-        const char* type;
-        const char* operation;
-        int arity;
-        bool routine;
-    };
-    const Case cases[] = {
+    game::test::ExpectSignatures({
         {"FPSRigidBodyWalker", "CalculateFallingDamage", 1, false},
         {"LeanColliderDamage", "ApplyDamage", 1, false},
         {"LevelLoadFade", "DoFade", 0, true},
@@ -86,16 +81,7 @@ TEST(PlayerOperations, CalledByNameAreRegistered) {
         {"MainMenu", "HideMenu", 0, false},
         {"MainMenu", "SetGameType", 1, false},
         {"MainMenu", "Restart", 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.operation);
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr);
-        const engine::Operation* op = type->FindOperation(c.operation);
-        ASSERT_NE(op, nullptr);
-        EXPECT_EQ(op->arity, c.arity);
-        EXPECT_EQ(op->startsRoutine, c.routine);
-    }
+    });
 }
 
 }  // namespace

@@ -13,19 +13,15 @@
 #include "engine/store/Prefs.h"
 #include "game/player/InputControl.h"
 #include "game/progress/FPSPlayer.h"
+#include "tests/support/GameTest.h"
 
 namespace player {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-class InputControlTest : public ::testing::Test {
+class InputControlTest : public game::test::GameTest {
 protected:
-    InputControlTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame(kStep);
     }

@@ -16,19 +16,15 @@
 #include "game/player/LevelLoadFade.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/weapons/WeaponBehavior.h"
+#include "tests/support/GameTest.h"
 
 namespace player {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 
-class StandInTest : public ::testing::Test {
+class StandInTest : public game::test::GameTest {
 protected:
-    StandInTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame(kStep);
     }

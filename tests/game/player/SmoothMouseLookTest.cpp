@@ -12,6 +12,7 @@
 #include "game/player/CameraControl.h"
 #include "game/player/InputControl.h"
 #include "game/player/SmoothMouseLook.h"
+#include "tests/support/GameTest.h"
 
 namespace player {
 namespace {
@@ -20,12 +21,9 @@ constexpr float kStep = 1.0f / 60.0f;
 
 /// A player with its input, and the view on the main camera under a rig that carries the
 /// player's starting orientation.
-class SmoothMouseLookTest : public ::testing::Test {
+class SmoothMouseLookTest : public game::test::GameTest {
 protected:
     SmoothMouseLookTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
         playerObject.AddComponent<InputControl>();
         view.SetTag("MainCamera");
         view.AddComponent<engine::Camera>();

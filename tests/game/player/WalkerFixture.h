@@ -25,20 +25,18 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/weapons/OrvObjectPool.h"
 #include "game/weapons/PlayAudioAtPos.h"
+#include "tests/support/GameTest.h"
 
 namespace player::test {
 
-/// One level; a test makes one per case.
-class WalkerLevel {
+/// One level, made after a fresh start; a test makes one per case.
+class WalkerLevel : private game::test::FreshStartFirst {
 public:
     static constexpr float kStep = 0.02f;
     /// The player's layer (left out of the walker's clip mask).
     static constexpr int kPlayerLayer = 11;
 
     WalkerLevel() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
         engine::Prefs::SetInt(progress::keys::SurvivalMode, 1);
         world.time().fixedDeltaTime = kStep;
     }

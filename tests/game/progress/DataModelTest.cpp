@@ -8,11 +8,14 @@
 
 #include "engine/core/TypeInfo.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace progress {
 namespace {
 
 using game::test::ExpectDefaults;
+using game::test::ExpectOperations;
+using game::test::ExpectSignatures;
 
 TEST(ProgressDataModelTest, LevelControllerDefaults) {
     std::vector<game::test::DefaultCase> cases = {
@@ -35,7 +38,9 @@ TEST(ProgressDataModelTest, LevelControllerDefaults) {
     }
     ExpectDefaults(cases);
     // The weapon hand-out must precede every other component of the level.
-    EXPECT_LT(engine::TypeRegistry::Find("DinosaurCount")->executionOrder, 0);
+    if (const engine::TypeInfo* type = game::test::RegisteredType("DinosaurCount")) {
+        EXPECT_LT(type->executionOrder, 0);
+    }
 }
 
 TEST(ProgressDataModelTest, HudCounterDefaults) {
@@ -106,35 +111,31 @@ TEST(ProgressDataModelTest, ShopDefaults) {
 
 // Buttons, host messages and other components reach these by name.
 TEST(ProgressDataModelTest, OperationsAreRegistered) {
-    const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
-        {"Score", {}},
-        {"Scoreheadshot", {}},
-        {"back_to_menu4", {}},
-        {"GoldText", {"UpdateGold"}},
-        {"Final", {"Retry", "BackMenu", "NextLevel"}},
-        {"Menugraphicspause", {"Low", "Medium", "High", "Sure", "No", "Yes", "Continue", "Reset"}},
-        {"FPSPlayer",
-         {"ApplyDamage", "HealPlayer", "Die", "ActivateBulletTime", "RestartMap", "UpdateHitTime",
-          "Destroysound"}},
-        {"MenuWeapons",
-         {"M1911Ammo", "M1911Damage", "ShotgunAmmo", "ShotgunDamage", "MP5Ammo", "MP5Damage",
-          "AK47Ammo", "AK47Damage", "M4Ammo", "M4Damage", "SniperAmmo", "SniperDamage", "BuyShotgun",
-          "BuyMP5", "BuyAK47", "BuyM4", "BuySniper", "BuySoldier", "M1911", "Shotgun", "MP5", "AK47",
-          "M4", "Sniper"}},
-        {"MenuWeapons2",
-         {"KnifeDamage", "BowAmmo", "BowDamage", "KatanaDamage", "GrenadeAmmo", "GrenadeDamage",
-          "ShieldDamage", "BuyBow", "BuyKatana", "BuyGrenade", "BuyShield", "BuySoldier", "Knife",
-          "Bow", "Katana", "Grenade", "Shield"}},
-    };
-    for (const auto& [typeName, ops] : cases) {
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(typeName);
-        ASSERT_NE(type, nullptr) << typeName;
-        for (const char* op : ops) EXPECT_NE(type->FindOperation(op), nullptr) << typeName << "." << op;
-    }
-    const engine::Operation* bulletTime =
-        engine::TypeRegistry::Find("FPSPlayer")->FindOperation("ActivateBulletTime");
-    EXPECT_TRUE(bulletTime->startsRoutine) << "callers start bullet time as a routine";
-    EXPECT_EQ(engine::TypeRegistry::Find("FPSPlayer")->FindOperation("ApplyDamage")->arity, 3);
+    ExpectOperations("Score", {});
+    ExpectOperations("Scoreheadshot", {});
+    ExpectOperations("back_to_menu4", {});
+    ExpectOperations("GoldText", {"UpdateGold"});
+    ExpectOperations("Final", {"Retry", "BackMenu", "NextLevel"});
+    ExpectOperations("Menugraphicspause",
+                     {"Low", "Medium", "High", "Sure", "No", "Yes", "Continue", "Reset"});
+    ExpectOperations("FPSPlayer", {"ApplyDamage", "HealPlayer", "Die", "ActivateBulletTime",
+                                   "RestartMap", "UpdateHitTime", "Destroysound"});
+    ExpectOperations(
+        "MenuWeapons",
+        {"M1911Ammo",  "M1911Damage", "ShotgunAmmo", "ShotgunDamage", "MP5Ammo",    "MP5Damage",
+         "AK47Ammo",   "AK47Damage",  "M4Ammo",      "M4Damage",      "SniperAmmo", "SniperDamage",
+         "BuyShotgun", "BuyMP5",      "BuyAK47",     "BuyM4",         "BuySniper",  "BuySoldier",
+         "M1911",      "Shotgun",     "MP5",         "AK47",          "M4",         "Sniper"});
+    ExpectOperations("MenuWeapons2",
+                     {"KnifeDamage", "BowAmmo", "BowDamage", "KatanaDamage", "GrenadeAmmo",
+                      "GrenadeDamage", "ShieldDamage", "BuyBow", "BuyKatana", "BuyGrenade",
+                      "BuyShield", "BuySoldier", "Knife", "Bow", "Katana", "Grenade", "Shield"});
+    // Callers start bullet time (for a duration) as a routine; a hit brings its damage, its
+    // attacker and whether it was a melee attack.
+    ExpectSignatures({
+        {"FPSPlayer", "ActivateBulletTime", 1, true},
+        {"FPSPlayer", "ApplyDamage", 3, false},
+    });
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
 #include "game/progress/back_to_menu4.h"
+#include "tests/support/GameTest.h"
 
 namespace progress::test {
 namespace {
@@ -31,12 +32,9 @@ constexpr float kStep = 1.0f / 60.0f;
 
 /// A world with the scene table the screens load from, a camera that leads to a player, a
 /// level controller, and an inactive end screen with its texts.
-class EndScreens : public ::testing::Test {
+class EndScreens : public game::test::GameTest {
 protected:
     EndScreens() {
-        engine::Statics::ResetAll();
-        Prefs::ResetFallback();
-        engine::Log::Clear();
         for (const char* name : {"Intro", "Menu", "Loading", "House", "Office"}) {
             world.scenes().Register(engine::SceneDefinition{name, {}, [](engine::World&) {}});
         }

@@ -20,6 +20,7 @@
 #include "game/progress/UIStatic.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/WeaponBehavior.h"
+#include "tests/support/GameTest.h"
 
 namespace progress::test {
 namespace {
@@ -30,12 +31,9 @@ constexpr float kStep = 1.0f / 60.0f;
 
 /// A player reached through the main camera, with a weapon order of three weapons, the score
 /// text, and two pop-ups that start switched off.
-class HudCounters : public ::testing::Test {
+class HudCounters : public game::test::GameTest {
 protected:
     HudCounters() {
-        engine::Statics::ResetAll();
-        Prefs::ResetFallback();
-        engine::Log::Clear();
         engine::GameObject& player = world.CreateObject("Player");
         fps = &player.AddComponent<FPSPlayer>();
         engine::GameObject& camera = world.CreateObject("Main Camera", &player.transform());

@@ -15,6 +15,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
 #include "game/weapons/WeaponBehavior.h"
+#include "tests/support/GameTest.h"
 
 namespace progress::test {
 namespace {
@@ -25,14 +26,8 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr engine::Color kClockColor{0.1f, 0.9f, 0.1f, 1.0f};
 
 /// A level controller with its clock text, banner, end screens and twelve weapons.
-class LevelController : public ::testing::Test {
+class LevelController : public game::test::GameTest {
 protected:
-    LevelController() {
-        engine::Statics::ResetAll();
-        Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
-
     /// Builds the controller with the store and selection as the test left them.
     void Build() {
         engine::GameObject& object = world.CreateObject("LevelFlow");
@@ -133,8 +128,7 @@ TEST_F(LevelController, HandsOutTheShopLoadoutWithUpgrades) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.weapon << "/" << c.weapon2);
-        engine::Statics::ResetAll();
-        Prefs::ResetFallback();
+        game::test::FreshStart();
         Prefs::SetInt(keys::Weapon, c.weapon);
         Prefs::SetInt(keys::Weapon2, c.weapon2);
         for (const auto& k : keys::kUpgradeKeys) Prefs::SetInt(k, 7);
@@ -182,8 +176,7 @@ TEST_F(LevelController, StartResetsTheLevelAndSetsTargetAndTime) {
     };
     for (const Case& c : {Case{1, 700, 305.0f}, Case{0, 500, 300.0f}, Case{10, 2500, 350.0f}}) {
         SCOPED_TRACE(c.level);
-        engine::Statics::ResetAll();
-        Prefs::ResetFallback();
+        game::test::FreshStart();
         UIStatic::intoLevel = c.level;
         UIStatic::intoMap = 2;
         Prefs::SetInt(keys::ExitMenu, 1);
@@ -222,8 +215,7 @@ TEST_F(LevelController, BannerTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        engine::Statics::ResetAll();
-        Prefs::ResetFallback();
+        game::test::FreshStart();
         UIStatic::intoMap = c.map;
         UIStatic::intoLevel = c.level;
         Prefs::SetInt(keys::FREEMODE, c.free);

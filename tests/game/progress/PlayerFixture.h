@@ -25,6 +25,7 @@
 #include "game/player/LevelLoadFade.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/progress/ProgressKeys.h"
+#include "tests/support/GameTest.h"
 
 namespace progress::test {
 
@@ -32,12 +33,9 @@ inline constexpr float kStep = 1.0f / 60.0f;
 /// The health text's own colour in the fixture (a colour no warning uses).
 inline constexpr engine::Color kOwnColor{0.2f, 0.8f, 0.3f, 1.0f};
 
-class PlayerFixture : public ::testing::Test {
+class PlayerFixture : public game::test::GameTest {
 protected:
     PlayerFixture() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
         for (const char* name : {"painLittle", "painBig", "painDrown", "die", "dieDrown", "blockSound",
                                  "enterBulletTime", "exitBulletTime"}) {
             clips.push_back(&engine::AudioClips::Add(engine::AudioClip{name, 0.5f, 44100, {}}));

@@ -21,17 +21,14 @@
 #include "game/progress/FPSPlayer.h"
 #include "game/progress/Menugraphicspause.h"
 #include "game/progress/ProgressKeys.h"
+#include "tests/support/GameTest.h"
 
 namespace progress {
 namespace {
 
-class PlayerTemplateTest : public ::testing::TestWithParam<std::string> {
+class PlayerTemplateTest : public game::test::GameTest,
+                           public ::testing::WithParamInterface<std::string> {
 protected:
-    PlayerTemplateTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
     /// Loads a play scene of the game's content; false (with the reason) when it cannot.
     ::testing::AssertionResult Load(const std::string& scene) {
         if (auto error = content.Load()) return ::testing::AssertionFailure() << error->Describe();

@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
+#include "tests/support/GameTest.h"
 
 namespace progress {
 namespace {
@@ -36,7 +37,7 @@ TEST(ProgressKeysTest, KeyTextsAreTheStoredOnes) {
 }
 
 TEST(ProgressKeysTest, ComposedFamiliesUseTheSelectionWordsWithoutLeadingZeros) {
-    engine::Statics::ResetAll();
+    game::test::FreshStart();
     EXPECT_EQ(keys::MapKey(2), "Map2");
     EXPECT_EQ(keys::MapKey(1), "Map1");
     EXPECT_EQ(keys::MapLevelKey(0, 1), "Map0Level1");
@@ -47,7 +48,7 @@ TEST(ProgressKeysTest, ComposedFamiliesUseTheSelectionWordsWithoutLeadingZeros) 
 }
 
 TEST(ProgressKeysTest, SelectionHolderStartsEmptyAndResets) {
-    engine::Statics::ResetAll();
+    game::test::FreshStart();
     EXPECT_EQ(UIStatic::level, "Level");
     EXPECT_EQ(UIStatic::map, "Map");
     EXPECT_EQ(UIStatic::intoMap, 0);
@@ -62,7 +63,7 @@ TEST(ProgressKeysTest, SelectionHolderStartsEmptyAndResets) {
 }
 
 TEST(ProgressKeysTest, AbsentKeysReadAsTheirDefaults) {
-    engine::Prefs::ResetFallback();
+    game::test::FreshStart();
     EXPECT_EQ(engine::Prefs::GetInt(keys::LevelUnlock), 0);
     EXPECT_EQ(engine::Prefs::GetString(keys::VersionNum), "");
     engine::Prefs::SetInt(keys::MapLevelKey(0, 3), 1);

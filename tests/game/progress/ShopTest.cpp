@@ -15,21 +15,17 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/progress/ProgressKeys.h"
+#include "tests/support/GameTest.h"
 
 namespace progress {
 namespace {
 
 using engine::Prefs;
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public game::test::GameTest {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
-    ShopTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
-    }
     /// Loads a scene of the game's content; false (with the reason) when it cannot.
     ::testing::AssertionResult Load(const std::string& scene) {
         if (auto error = content.Load()) return ::testing::AssertionFailure() << error->Describe();

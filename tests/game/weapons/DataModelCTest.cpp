@@ -9,6 +9,7 @@
 #include "tests/game/DataModelDefaults.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "tests/support/GameTest.h"
 
 namespace weapons {
 namespace {
@@ -155,13 +156,7 @@ TEST(WeaponsCDataModel, PoolEntryDefaults) {
 // Other objects reach these by name: NPC deaths start "DestroyWeapon" with a wait, the use action
 // sends "PickUpItem" (the health pickup reads the user object), weapons and explosives call the rest.
 TEST(WeaponsCDataModel, OperationsCalledByName) {
-    struct OpCase {
-        const char* type;
-        const char* op;
-        int arity;
-        bool routine;
-    };
-    const OpCase cases[] = {
+    const std::vector<game::test::OperationSignature> cases = {
         {"WeaponPickup", "PickUpItem", 0, false},   {"WeaponPickup", "DestroyWeapon", 1, true},
         {"WeaponPickup", "FreePooledObjects", 0, false}, {"WeaponPickup", "RemovePickup", 0, false},
         {"AmmoPickup", "PickUpItem", 0, false},     {"AmmoPickup", "FreePooledObjects", 0, false},
@@ -170,15 +165,7 @@ TEST(WeaponsCDataModel, OperationsCalledByName) {
         {"FadeOutDecals", "InitializeDecal", 0, false}, {"WeaponEffects", "ExplosionEffect", 1, false},
         {"ArrowObject", "InitializeProjectile", 0, false},
     };
-    for (const OpCase& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.op);
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr);
-        const engine::Operation* op = type->FindOperation(c.op);
-        ASSERT_NE(op, nullptr);
-        EXPECT_EQ(op->arity, c.arity);
-        EXPECT_EQ(op->startsRoutine, c.routine);
-    }
+    game::test::ExpectSignatures(cases);
 }
 
 }  // namespace

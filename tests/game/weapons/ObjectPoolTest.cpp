@@ -18,6 +18,7 @@
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/weapons/OrvObjectPool.h"
 #include "game/weapons/PlayAudioAtPos.h"
+#include "tests/support/GameTest.h"
 
 namespace weapons {
 namespace {
@@ -26,12 +27,9 @@ constexpr float kStep = 0.02f;
 
 /// A level with a physics world, the player's body found through the main camera, and a pool
 /// object at (5, 0, 0) whose registry the test fills before it starts.
-class ObjectPoolTest : public ::testing::Test {
+class ObjectPoolTest : public game::test::GameTest {
 protected:
     ObjectPoolTest() {
-        engine::Statics::ResetAll();
-        engine::Prefs::ResetFallback();
-        engine::Log::Clear();
         engine::GameObject& playerObj = world.CreateObject("Player");
         playerCapsule = &playerObj.AddComponent<engine::CapsuleCollider>();
         playerObj.AddComponent<player::FPSRigidBodyWalker>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/TypeInfo.h"
 #include "tests/game/DataModelDefaults.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -322,16 +323,9 @@ TEST(WeaponDataModel, AmmoTextDefaults) {
     });
 }
 
-// An operation that buttons, host messages, other components or the runner reach by name.
-struct OperationCase {
-    const char* type;
-    const char* name;
-    int arity;
-    bool routine;
-};
-
+// Operations that buttons, host messages, other components or the runner reach by name.
 TEST(WeaponDataModel, OperationsAreReachableByName) {
-    const std::vector<OperationCase> cases = {
+    const std::vector<game::test::OperationSignature> cases = {
         {"PlayerWeapons", "SelectWeapon", 3, true},
         {"PlayerWeapons", "DropWeapon", 1, false},
         {"PlayerWeapons", "UpdateTotalWeapons", 0, false},
@@ -367,15 +361,7 @@ TEST(WeaponDataModel, OperationsAreReachableByName) {
         {"WeaponBehavior", "InitializeWeapon", 0, false},
         {"WeaponBehavior", "delayrocket", 0, true},
     };
-    for (const OperationCase& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + "." + c.name);
-        const engine::TypeInfo* type = engine::TypeRegistry::Find(c.type);
-        ASSERT_NE(type, nullptr);
-        const engine::Operation* op = type->FindOperation(c.name);
-        ASSERT_NE(op, nullptr) << "operation not registered";
-        EXPECT_EQ(op->arity, c.arity);
-        EXPECT_EQ(op->startsRoutine, c.routine);
-    }
+    game::test::ExpectSignatures(cases);
 }
 
 }  // namespace
