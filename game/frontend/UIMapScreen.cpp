@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/math/Scalar.h"
 #include "engine/io/ObjectPaths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -122,7 +123,7 @@ void UIMapScreen::RequestUnlockVideo() {
         host::AndroidToolEnum::VideoClick, host::MakeAdCallBack([self, asked] {
             UIMapScreen* screen = self.get();
             const int map = screen != nullptr ? screen->unlockNum : asked;
-            engine::Prefs::SetInt(progress::keys::MapKey(map + 1), 1);
+            engine::Prefs::SetInt(progress::keys::MapKey(engine::math::AddSaturated(map, 1)), 1);
             if (screen != nullptr) screen->ChickUnlock();
         }));
 }
