@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
@@ -171,6 +173,28 @@ TEST_F(FrontendSceneTest, OneMusicPlaysThroughTheMenusAndStopsAtLoading) {
     ASSERT_TRUE(world.LoadSceneNow("Menu"));
     Frames(1);
     EXPECT_EQ(MusicCount(), 1u);
+}
+
+TEST_F(FrontendSceneTest, EachMenuLoadStartsTheMusicOnceOnly) {
+    auto& audio = world.AddSubsystem<engine::AudioSystem>();
+    engine::AudioClips::Add({"menuMusic", 30.0f, 44100, {}});
+    for (const char* menu : {"Menu", "Levels"}) {
+        world.scenes().Register({menu, {}, [](engine::World& w) {
+            engine::GameObject& object = w.CreateObject("music");
+            auto& source = object.AddComponent<engine::AudioSource>();
+            source.clip = engine::AudioClips::Find("menuMusic");
+            source.loop = true;
+            object.AddComponent<Music>();
+        }});
+    }
+    ASSERT_TRUE(world.LoadSceneNow("Menu"));
+    Frames(2);
+    for (const char* next : {"Levels", "Menu", "Levels"}) {
+        world.scenes().LoadScene(next);
+        Frames(2);
+    }
+    EXPECT_EQ(MusicCount(), 1u);
+    EXPECT_EQ(audio.started().size(), 1u) << "the kept music plays on; the scenes' copies never start";
 }
 
 TEST_F(FrontendSceneTest, RateOpensTheStorePageOfTheBuild) {
