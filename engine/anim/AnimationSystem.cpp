@@ -7,8 +7,10 @@ namespace engine {
 
 void AnimationSystem::LateFrame(World& world) {
     const float seconds = world.time().deltaTime;
-    // Advancing calls no game code, so the list cannot change during the loop.
-    for (Animation* animation : Animation::Live()) {
+    // A clip may switch objects on or off, which runs their callbacks and changes the live list:
+    // the frame walks a copy (kept between frames, so a steady frame allocates nothing).
+    frame_.assign(Animation::Live().begin(), Animation::Live().end());
+    for (Animation* animation : frame_) {
         if (&animation->world() != &world || !animation->isActiveAndEnabled()) continue;
         animation->Advance(seconds);
     }

@@ -1,9 +1,12 @@
 #include "engine/anim/Pose.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rotation.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -24,12 +27,14 @@ TransformKey SampleTrack(const TransformTrack& track, float time) {
     out.position = a.position + (b.position - a.position) * f;
     out.eulerAngles = a.eulerAngles + (b.eulerAngles - a.eulerAngles) * f;
     out.scale = a.scale + (b.scale - a.scale) * f;
+    out.alpha = a.alpha + (b.alpha - a.alpha) * f;
+    out.active = a.active;  // a switch holds until the next key
     return out;
 }
 
 namespace {
 
-enum class Part { Position, Rotation, Scale };
+enum class Part { Position, Rotation, Scale, Alpha, Active };
 
 // The blend of one driven part of one transform.
 struct PartBlend {
@@ -92,6 +97,14 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
                     layer.push_back(
                         {BlendOf(blends, target, Part::Scale), key.scale, input.weight});
                 }
+                if (track.alpha) {
+                    layer.push_back({BlendOf(blends, target, Part::Alpha), Vec3(key.alpha, 0.0f, 0.0f),
+                                     input.weight});
+                }
+                if (track.active) {
+                    layer.push_back({BlendOf(blends, target, Part::Active),
+                                     Vec3(key.active ? 1.0f : 0.0f, 0.0f, 0.0f), input.weight});
+                }
             }
         }
         for (const Contribution& c : layer) blends[c.blend].layerSum += c.weight;
@@ -115,6 +128,9 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
         }
         first = end;
     }
+    // Switching objects on or off runs their components' callbacks: that comes last, once every
+    // transform and opacity of the pose is written.
+    std::vector<std::pair<Transform*, bool>> switches;
     for (const PartBlend& b : blends) {
         if (b.taken <= 0.0f) continue;
         switch (b.part) {
@@ -127,7 +143,16 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
             case Part::Scale:
                 b.target->SetLocalScale(b.vector / b.taken);
                 break;
+            case Part::Alpha:
+                SetAlphaOf(b.target->gameObject(), b.vector.x / b.taken);
+                break;
+            case Part::Active:
+                switches.emplace_back(b.target, b.vector.x / b.taken >= 0.5f);
+                break;
         }
+    }
+    for (const auto& [target, on] : switches) {
+        if (target->gameObject().activeSelf() != on) target->gameObject().SetActive(on);
     }
 }
 

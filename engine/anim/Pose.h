@@ -28,7 +28,9 @@ TransformKey SampleTrack(const TransformTrack& track, float time);
 /// rotation or scale of one transform), layers are served from the highest down: a layer takes
 /// as much of the remaining weight 1 as its clips' weights add up to (scaled down when they add
 /// up to more), lower layers share the rest. The result is normalised by the weight taken, so
-/// a lone clip at weight 0.3 still drives fully. Parts no input drives are left alone.
+/// a lone clip at weight 0.3 still drives fully. Parts no input drives are left alone. An
+/// opacity sets the alpha of every UI graphic on its object; a switch (on when the blended
+/// weight of "on" keys is at least half) is applied last, as it runs the objects' callbacks.
 void ApplyPose(Transform& root, std::vector<PoseInput> inputs);
 
 }  // namespace engine

@@ -36,15 +36,20 @@ struct TransformKey {
     Vec3 position{0.0f};
     Vec3 eulerAngles{0.0f};       ///< degrees
     Vec3 scale{1.0f};
+    float alpha = 1.0f;           ///< opacity of the UI graphics on the object, 0..1
+    bool active = true;           ///< whether the object is switched on (held until the next key)
 };
 
-/// A transform track of a clip: which child (by path under the animated object, "" for the
-/// object itself) and which parts it drives.
+/// A track of a clip: which child (by path under the animated object, "" for the object itself)
+/// and which parts it drives: its transform, the opacity of its UI graphics (texts and images),
+/// and whether it is switched on.
 struct TransformTrack {
     std::string path;
     bool position = false;
     bool rotation = false;
     bool scale = false;
+    bool alpha = false;
+    bool active = false;
     std::vector<TransformKey> keys;
 };
 

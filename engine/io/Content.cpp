@@ -225,12 +225,16 @@ void LoadClips(const std::filesystem::path& file) {
                     track.position = t.value("position", false);
                     track.rotation = t.value("rotation", false);
                     track.scale = t.value("scale", false);
+                    track.alpha = t.value("alpha", false);
+                    track.active = t.value("active", false);
                     for (const Json& k : t.value("keys", Json::array())) {
                         TransformKey key;
                         key.time = k.value("time", 0.0f);
                         key.position = KeyVec(k, "position", Vec3(0.0f), file, clip.name);
                         key.eulerAngles = KeyVec(k, "rotation", Vec3(0.0f), file, clip.name);
                         key.scale = KeyVec(k, "scale", Vec3(1.0f), file, clip.name);
+                        key.alpha = k.value("alpha", 1.0f);
+                        key.active = k.value("active", true);
                         track.keys.push_back(key);
                     }
                     // Sampling walks keys in time order; files may list them in any order.

@@ -95,4 +95,16 @@ bool Approximately(float a, float b) {
     return std::fabs(a - b) <= std::max(kTolerance * scale, kTolerance);
 }
 
+int AddSaturated(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+int MultiplySaturated(int a, int b) {
+    const long long product = static_cast<long long>(a) * b;
+    return static_cast<int>(std::clamp<long long>(product, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 }  // namespace engine::math

@@ -33,6 +33,11 @@ float Repeat(float t, float length);
 int RoundToInt(float value);
 /// Largest integer <= value; saturates beyond the int range; NaN gives 0.
 int FloorToInt(float value);
+/// a + b, held at the int limits instead of overflowing.
+int AddSaturated(int a, int b);
+/// a * b, held at the int limits instead of overflowing.
+int MultiplySaturated(int a, int b);
+
 /// True when a and b differ by at most 1e-6 relative to the larger magnitude, or by at most
 /// 1e-6 absolutely (so values near zero compare equal).
 bool Approximately(float a, float b);

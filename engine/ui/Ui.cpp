@@ -24,6 +24,13 @@ std::string TextOf(const GameObject& object) {
     return "";
 }
 
+void SetAlphaOf(GameObject& object, float alpha) {
+    if (auto* t = object.GetComponent<Text>()) t->color.a = alpha;
+    if (auto* t = object.GetComponent<ScreenText>()) t->color.a = alpha;
+    if (auto* t = object.GetComponent<TextMesh>()) t->color.a = alpha;
+    if (auto* i = object.GetComponent<Image>()) i->color.a = alpha;
+}
+
 bool SetTextOf(GameObject& object, std::string text) {
     if (auto* t = object.GetComponent<Text>()) {
         t->text = std::move(text);

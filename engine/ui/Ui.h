@@ -29,6 +29,8 @@ public:
 std::string TextOf(const GameObject& object);
 /// Sets the text of whichever text element the object carries; false when it has none.
 bool SetTextOf(GameObject& object, std::string text);
+/// Sets the opacity (alpha, 0..1) of every text and image on the object.
+void SetAlphaOf(GameObject& object, float alpha);
 
 /// A text on a canvas; "\n" breaks lines.
 class Text : public Component {

@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 #include "engine/store/Prefs.h"
+#include "game/progress/FPSPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
 
@@ -23,6 +24,12 @@ void Loading::Describe(engine::TypeBuilder<Loading>& t) {
     t.Name("Loading").Op("Begin", &Loading::Begin);
 }
 
+void Loading::Awake() {
+    // A level left during bullet time or in the frame of a pause press would hand its time
+    // scale to the loading wait (which has no player to unpause it) and to the next level.
+    progress::FPSPlayer::RestoreNormalTime();
+}
+
 void Loading::Start() { StartRoutine("Wait", Wait()); }
 
 engine::Routine Loading::Wait() {
@@ -33,6 +40,9 @@ engine::Routine Loading::Wait() {
 void Loading::Begin() {
     using progress::UIStatic;
     if (engine::Prefs::GetInt(progress::keys::ExitMenu) == 1) {
+        // The flag asks for one pass to the menu; left at 1 it would send every later story,
+        // free-mode or shop start back to the menu too.
+        engine::Prefs::SetInt(progress::keys::ExitMenu, 0);
         world().scenes().LoadScene(kMenuScene);
         return;
     }

@@ -11,9 +11,11 @@ namespace frontend {
 
 class Loading : public engine::Behaviour {
 public:
+    /// Gives the clock back its time scale of 1 and its normal physics step.
+    void Awake() override;
     /// Starts the one-second wait.
     void Start() override;
-    /// Opens the menu when "ExitMenu" is 1, else the play scene of the selected map.
+    /// Opens the menu when "ExitMenu" is 1 (and clears it), else the play scene of the selected map.
     void Begin();
 
     static void Describe(engine::TypeBuilder<Loading>& t);

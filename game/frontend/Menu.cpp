@@ -6,6 +6,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/math/Scalar.h"
 #include "engine/store/Prefs.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
@@ -119,7 +120,7 @@ void Menu::BackLevels() {
     if (map == 0) {
         world().scenes().LoadScene(kFirstLevelScreen);
     } else {
-        world().scenes().LoadScene(progress::UIStatic::level + std::to_string(map + 1));
+        world().scenes().LoadScene(progress::UIStatic::level + std::to_string(engine::math::AddSaturated(map, 1)));
     }
 }
 

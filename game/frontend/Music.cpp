@@ -32,7 +32,9 @@ void Music::Awake() {
         world().DontDestroyOnLoad(gameObject());
         music = &gameObject();
     } else if (kept != &gameObject()) {
-        // The first music keeps playing without restarting.
+        // The first music keeps playing without restarting; this copy goes before its audio
+        // source comes alive, so the tune never sounds twice.
+        gameObject().SetActive(false);
         world().Destroy(gameObject());
     }
 }

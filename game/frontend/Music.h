@@ -12,6 +12,10 @@ namespace frontend {
 
 class Music : public engine::Behaviour {
 public:
+    /// Comes alive before the music's own audio source, so a second copy is switched off before
+    /// its source can start playing.
+    static constexpr int kExecutionOrder = -1000;
+
     /// The music object currently kept alive (empty once it is destroyed).
     static engine::Ref<engine::GameObject> music;
 

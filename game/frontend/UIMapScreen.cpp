@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/math/Scalar.h"
 #include "engine/io/ObjectPaths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -73,6 +74,13 @@ void MoveToFront(engine::GameObject& child, engine::Transform& parent) {
     child.transform().SetParent(&parent);
     child.transform().SetAsFirstSibling();
 }
+
+/// The row of map buttons: the second child of the second child of the panel's parent.
+engine::Transform* MapRow(engine::GameObject* panel) {
+    engine::Transform* parent = panel != nullptr ? panel->transform().parent() : nullptr;
+    engine::Transform* list = parent != nullptr ? parent->GetChild(1) : nullptr;
+    return list != nullptr ? list->GetChild(1) : nullptr;
+}
 }  // namespace
 
 int UIMapScreen::MapNum = 0;
@@ -122,7 +130,7 @@ void UIMapScreen::RequestUnlockVideo() {
         host::AndroidToolEnum::VideoClick, host::MakeAdCallBack([self, asked] {
             UIMapScreen* screen = self.get();
             const int map = screen != nullptr ? screen->unlockNum : asked;
-            engine::Prefs::SetInt(progress::keys::MapKey(map + 1), 1);
+            engine::Prefs::SetInt(progress::keys::MapKey(engine::math::AddSaturated(map, 1)), 1);
             if (screen != nullptr) screen->ChickUnlock();
         }));
 }
@@ -147,6 +155,7 @@ void UIMapScreen::SetMapNum(int num) {
     const auto slot = static_cast<std::size_t>(index);
     const engine::Ref<engine::GameObject> button = At(mapButton, slot);
     const engine::Ref<engine::GameObject> panel = prioritizePanel;
+    ReturnOtherMaps(button.get());
     if (button != nullptr && panel != nullptr) MoveToFront(*button, panel->transform());
     if (engine::Animation* animation = At(uiAnimation, slot)) animation->Play(kPressedClip);
     animatorComplete = [button, panel] {
@@ -155,6 +164,23 @@ void UIMapScreen::SetMapNum(int num) {
         ShowChoices(panel.get(), true);
     };
     StartWait(index);
+}
+
+void UIMapScreen::ReturnOtherMaps(const engine::GameObject* pressed) {
+    // One map sits on the panel at a time, in front of Yes and No: a map still there from an
+    // earlier press goes back to the row, or the panel's choices would be counted off by one
+    // and hide that map for good.
+    engine::GameObject* panel = prioritizePanel.get();
+    engine::Transform* row = MapRow(panel);
+    if (panel == nullptr || row == nullptr) return;
+    for (const engine::Ref<engine::GameObject>& ref : mapButton) {
+        engine::GameObject* other = ref.get();
+        if (other == nullptr || other == pressed || other->transform().parent() != &panel->transform()) {
+            continue;
+        }
+        MoveToFront(*other, *row);
+        SetInteractable(other, true);
+    }
 }
 
 void UIMapScreen::No_Button() {
@@ -167,10 +193,7 @@ void UIMapScreen::No_Button() {
     if (engine::Animation* animation = At(uiAnimation, slot)) animation->Play(kCancelClip);
     animatorComplete = [button, panel] {
         SetPanelImage(panel.get(), false);
-        // The row of map buttons: the second child of the second child of the panel's parent.
-        engine::Transform* parent = panel != nullptr ? panel->transform().parent() : nullptr;
-        engine::Transform* list = parent != nullptr ? parent->GetChild(1) : nullptr;
-        engine::Transform* row = list != nullptr ? list->GetChild(1) : nullptr;
+        engine::Transform* row = MapRow(panel.get());
         if (button != nullptr && row != nullptr) MoveToFront(*button, *row);
         SetInteractable(button.get(), true);
     };

@@ -53,6 +53,8 @@ private:
     /// Asks for the rewarded video that opens the map whose lock was pressed last. The reward
     /// writes the map's key even once this screen is gone; the locks refresh only while it lives.
     void RequestUnlockVideo();
+    /// Puts every map button but `pressed` that still sits on the panel back in the row.
+    void ReturnOtherMaps(const engine::GameObject* pressed);
 
     /// What to do when the current button animation has finished.
     std::function<void()> animatorComplete;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/math/Scalar.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/host/AndroidTool.h"
@@ -38,7 +39,7 @@ void UnlockOne::Unlock() { host::AndroidTool::UnlockOne(); }
 void UnlockOne::UnlockBack() {
     // No cap here: the main menu keeps the counter at most 51.
     const int progress = engine::Prefs::GetInt(progress::keys::LevelUnlock);
-    engine::Prefs::SetInt(progress::keys::LevelUnlock, progress + 1);
+    engine::Prefs::SetInt(progress::keys::LevelUnlock, engine::math::AddSaturated(progress, 1));
 }
 
 }  // namespace frontend

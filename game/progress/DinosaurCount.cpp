@@ -24,6 +24,8 @@ namespace progress {
 namespace {
 
 using engine::Prefs;
+using engine::math::AddSaturated;
+using engine::math::MultiplySaturated;
 
 /// Below this many seconds left the clock turns red.
 constexpr float kWarningSeconds = 30.0f;
@@ -142,8 +144,9 @@ void DinosaurCount::Start() {
     Prefs::SetInt(keys::ExitMenu, 0);
     Prefs::SetInt(keys::GoldLevel, 0);
     Prefs::SetInt(keys::EndLevel, 0);
-    Prefs::SetInt(keys::Gold, 200 * level + 500);
-    DinoCount = static_cast<float>(5 * level + 300);
+    // Held at the int limits: a stored or chosen level number can be anything.
+    Prefs::SetInt(keys::Gold, AddSaturated(MultiplySaturated(200, level), 500));
+    DinoCount = static_cast<float>(AddSaturated(MultiplySaturated(5, level), 300));
     Map = UIStatic::intoMap;
     Level = level;
     Weapon = Prefs::GetInt(keys::Weapon);
@@ -178,7 +181,7 @@ std::string DinosaurCount::BannerText() {
     if (Prefs::GetInt(keys::SurvivalMode) == 1) {
         return fmt::format("粉碎僵尸和机器人\n \n  {}", Prefs::GetInt(keys::Level));
     }
-    std::string text = fmt::format("破坏所有物品 \n \n 天数 {}", level + 1);
+    std::string text = fmt::format("破坏所有物品 \n \n 天数 {}", AddSaturated(level, 1));
     if ((map >= 4 && level > 9) || Prefs::GetInt(keys::NonStopMode) == 1) return text;
     if (map >= 0 && map < static_cast<int>(kBannerMapWords.size())) {
         text += kBannerMapWords[static_cast<std::size_t>(map)];
@@ -195,8 +198,8 @@ std::string DinosaurCount::ClockText(float secondsLeft) {
 }
 
 int DinosaurCount::ProgressAfterWin(int unlocked, int level, bool nonStop) {
-    if (nonStop || unlocked >= level + 1 || unlocked > 50) return unlocked;
-    int next = unlocked + 1;
+    if (nonStop || unlocked >= AddSaturated(level, 1) || unlocked > 50) return unlocked;
+    int next = unlocked + 1;  // at most 51 here
     if (next % 10 == 0 && next >= 10 && next <= 50) next += 1;
     return next;
 }

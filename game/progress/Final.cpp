@@ -19,6 +19,7 @@ namespace progress {
 
 namespace {
 using engine::Prefs;
+using engine::math::AddSaturated;
 
 /// Every way off the end screen passes through this scene.
 constexpr std::string_view kLoadingScene = "Loading";
@@ -98,16 +99,16 @@ void Final::NextLevel() {
     FPSPlayer::RestoreNormalTime();
     const int map = UIStatic::intoMap;
     const int level = UIStatic::intoLevel;
-    Prefs::SetInt(UIStatic::map + std::to_string(map) + UIStatic::level + std::to_string(level + 1),
+    Prefs::SetInt(UIStatic::map + std::to_string(map) + UIStatic::level + std::to_string(AddSaturated(level, 1)),
                   1);
     if (level >= kLevelsPerMap) {
         // The played map's own key, as the level screens number it one lower; harmless.
-        Prefs::SetInt(UIStatic::map + std::to_string(map + 1), 1);
+        Prefs::SetInt(UIStatic::map + std::to_string(AddSaturated(map, 1)), 1);
         // The map after it opens on the map screen ("Map" + k opens map index k − 1).
         if (map >= 0 && map < kLastMap) Prefs::SetInt(UIStatic::map + std::to_string(map + 2), 1);
     }
     if (level != kLevelsPerMap) {
-        UIStatic::intoLevel = level + 1;
+        UIStatic::intoLevel = AddSaturated(level, 1);
     } else {
         // After the last map the run goes on from the first, which is always open.
         UIStatic::intoLevel = 1;

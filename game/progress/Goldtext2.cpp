@@ -37,7 +37,7 @@ std::optional<std::string> Goldtext2::TargetText() {
     using engine::Prefs;
     const int map = UIStatic::intoMap;
     const int level = UIStatic::intoLevel;
-    const int day = level + 1;
+    const int day = engine::math::AddSaturated(level, 1);
     const std::string target = fmt::format("目标得分: {}", Prefs::GetInt(keys::Gold));
     if (Prefs::GetInt(keys::SurvivalMode) == 1) return fmt::format("{}\n 波数 {}", target, day);
     if (Prefs::GetInt(keys::NonStopMode) != 0) {

@@ -141,7 +141,7 @@ TEST_F(LevelFlowScenario, AWonLevelAdvancesAndThePauseMenuQuitsToTheMenu) {
     EXPECT_EQ(store["Map0Level2"], 1) << "Next opened the second level";
     // The second House level set its own target (200 × 2 + 500).
     EXPECT_EQ(store["Gold"], 900);
-    EXPECT_EQ(store["ExitMenu"], 1) << "the quit sent the loading scene to the menu";
+    EXPECT_EQ(store["ExitMenu"], 0) << "the quit sent the loading scene to the menu, once";
     for (const char* mode : {"FREEMODE", "NonStopMode", "SurvivalMode", "EndLevel"})
         EXPECT_EQ(store[mode], 0) << mode;
     // One interstitial for the win, one for the press of the pause button.
@@ -176,6 +176,75 @@ TEST_F(LevelFlowScenario, SurvivalFromTheMenuShowsItsBannerAndTarget) {
     EXPECT_EQ(store["Gold"], 500);
     EXPECT_TRUE(Calls(report, "ChaPing").empty());
     EXPECT_TRUE(NoProblems(report)) << report["log"].dump(1);
+}
+
+TEST_F(LevelFlowScenario, AfterQuittingToTheMenuStoryPlayStartsAgain) {
+    // Scenario (1) ends on the menu; the House's second level is then chosen from the map screen.
+    std::string script = kWinScript;
+    script.pop_back();
+    script += R"(,
+  {"t": 19.5, "click": "Canvas/MapScreen/MapList/Buttons/House"},
+  {"t": 20.5, "click": "Canvas/MapScreen/PrioritizePanel/Yes"},
+  {"t": 21.5, "click": "Canvas/Buttons/Level2"}
+])";
+    RunOptions options;
+    options.scene = "Menu";
+    options.seconds = 24.0;
+    options.contentRoot = ContentWithLoading();
+    const Json report = Run(options, script);
+    const std::vector<std::string> scenes = SceneNames(report);
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(scenes.end() - 3, scenes.end()),
+              (std::vector<std::string>{"Levels", "Loading", "House"}));
+    EXPECT_EQ(report["store"]["ExitMenu"], 0);
+}
+
+TEST_F(LevelFlowScenario, NoBulletTimeOrPauseFollowsALeaveButtonIntoTheNextLevel) {
+    struct Case {
+        const char* what;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"Next during the end screen's bullet time",
+         R"([{"t": 1.0, "set": {"key": "GoldLevel", "int": 700}}, {"t": 2.0, "click": "LevelScreens/Win/Next"}])"},
+        {"a pause press in the frame of Next",
+         R"([{"t": 1.0, "set": {"key": "GoldLevel", "int": 700}}, {"t": 2.0, "click": "LevelScreens/Win/Next"},
+             {"t": 2.0, "press": "Pause"}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOptions options;
+        options.scene = "House";
+        options.seconds = 4.5;
+        options.contentRoot = ContentWithLoading();
+        const Json report = Run(options, c.script);
+        EXPECT_EQ(SceneNames(report), (std::vector<std::string>{"House", "Loading", "House"}));
+        ASSERT_EQ(report["scenes"].size(), 3u);
+        // One second of the loading scene is one second of run time again.
+        const double loadingTime = report["scenes"][2]["t"].get<double>() - report["scenes"][1]["t"].get<double>();
+        EXPECT_NEAR(loadingTime, 1.0, 0.02);
+        EXPECT_EQ(report["time_scale"], 1.0);
+    }
+}
+
+TEST_F(LevelFlowScenario, TheStartBannerShowsThreeSecondsThenFadesAndGoesOff) {
+    struct Case {
+        double seconds;
+        bool shown;
+        double alpha;
+    };
+    for (const Case& c : {Case{2.0, true, 1.0}, Case{3.5, true, 0.5}, Case{4.5, false, 0.0}}) {
+        SCOPED_TRACE(c.seconds);
+        RunOptions options;
+        options.scene = "House";
+        options.seconds = c.seconds;
+        options.inspectObjects = {"LevelScreens/Begin", "LevelScreens/Begin/Panel/Text"};
+        const Json report = Run(options);
+        const Json& objects = report["objects"];
+        EXPECT_EQ(objects["LevelScreens/Begin"]["active"], c.shown);
+        EXPECT_NEAR(objects["LevelScreens/Begin/Panel/Text"]["components"]["Text"]["color"][3].get<double>(),
+                    c.alpha, 0.02);
+    }
 }
 
 }  // namespace

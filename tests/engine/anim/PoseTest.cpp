@@ -3,6 +3,7 @@
 #include "AnimFixture.h"
 
 #include "engine/anim/Pose.h"
+#include "engine/ui/Ui.h"
 
 namespace engine::test {
 namespace {
@@ -154,6 +155,65 @@ TEST_F(PoseTest, ClipsWithoutTracksAndStoppedClipsLeaveTheTransformAlone) {
     a.transform().SetLocalPosition(Vec3(3.0f, 2.0f, 1.0f));
     Frames(1);
     EXPECT_EQ(a.transform().localPosition(), Vec3(3.0f, 2.0f, 1.0f));
+}
+
+TEST_F(PoseTest, AClipFadesUiGraphicsAndSwitchesItsOwnObjectOff) {
+    // A banner: shown 1 s, faded out over 1 s, then switched off (keys at 0, 1, 2).
+    AnimationClip banner;
+    banner.name = "banner";
+    banner.length = 2.0f;
+    banner.wrapMode = WrapMode::Once;
+    TransformTrack fade;
+    fade.path = "Label";
+    fade.alpha = true;
+    fade.keys.resize(2);
+    fade.keys[0].time = 1.0f;
+    fade.keys[1].time = 2.0f;
+    fade.keys[1].alpha = 0.0f;
+    TransformTrack off;
+    off.active = true;
+    off.keys.resize(2);
+    off.keys[1].time = 2.0f;
+    off.keys[1].active = false;
+    banner.tracks = {fade, off};
+    Animation& a = Player({&clips_.emplace_back(banner)});
+    a.playAutomatically = true;
+    GameObject& label = world.CreateObject("Label", &a.transform());
+    auto& text = label.AddComponent<Text>();
+    auto& image = label.AddComponent<Image>();
+    a.gameObject().SetActive(false);
+    a.gameObject().SetActive(true);  // shown: the clip starts
+
+    const struct {
+        int frames;  // 0.25 s each
+        float alpha;
+        bool shown;
+    } steps[] = {{2, 1.0f, true}, {3, 0.75f, true}, {2, 0.25f, true}, {1, 0.0f, false}};
+    for (const auto& step : steps) {
+        Frames(step.frames);
+        SCOPED_TRACE(world.time().time());
+        EXPECT_FLOAT_EQ(text.color.a, step.alpha);
+        EXPECT_FLOAT_EQ(image.color.a, step.alpha);
+        EXPECT_EQ(a.gameObject().activeSelf(), step.shown);
+    }
+    // Shown again, it plays again from the start.
+    a.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(text.color.a, 1.0f);
+    EXPECT_TRUE(a.gameObject().activeSelf());
+}
+
+TEST(PoseSample, SwitchKeysHoldUntilTheNextKey) {
+    TransformTrack t;
+    t.active = true;
+    t.keys.resize(3);
+    t.keys[1].time = 1.0f;
+    t.keys[1].active = false;
+    t.keys[2].time = 2.0f;
+    for (const auto& [time, on] : {std::pair{0.5f, true}, std::pair{1.0f, false}, std::pair{1.99f, false},
+                                   std::pair{2.0f, true}, std::pair{5.0f, true}}) {
+        EXPECT_EQ(SampleTrack(t, time).active, on) << time;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/host/Platform.h"
@@ -12,6 +14,7 @@
 #include "game/frontend/CcsScript.h"
 #include "game/frontend/Loading.h"
 #include "game/frontend/Music.h"
+#include "game/progress/FPSPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
 #include "tests/support/GameTest.h"
@@ -84,6 +87,43 @@ TEST_F(FrontendSceneTest, LoadingOpensThePlaySceneOfTheSelectedMap) {
     EXPECT_EQ(engine::Log::ProblemCount(), 0u);
 }
 
+TEST_F(FrontendSceneTest, TheWayBackToTheMenuIsTakenOnceAndStoryPlayThenStarts) {
+    // A level left for the menu writes "ExitMenu" = 1; the next story start must not bounce.
+    engine::Prefs::SetInt(progress::keys::ExitMenu, 1);
+    UIStatic::intoMap = 1;
+    ASSERT_TRUE(world.LoadSceneNow("Loading"));
+    Frames(65);
+    EXPECT_EQ(ActiveScene(), "Menu");
+    EXPECT_EQ(engine::Prefs::GetInt(progress::keys::ExitMenu), 0);
+    world.scenes().LoadScene("Loading");
+    Frames(66);
+    EXPECT_EQ(ActiveScene(), "Office");
+}
+
+TEST_F(FrontendSceneTest, NoTimeScaleOrPhysicsStepLeaksThroughLoading) {
+    const float normalStep = world.time().fixedDeltaTime;
+    progress::FPSPlayer::RestoreNormalTime();  // captures the normal step, as a level does
+    struct Case {
+        const char* what;
+        float timeScale;
+    };
+    const Case cases[] = {{"bullet time's ramp", 0.95f}, {"a pause press", 0.0f}, {"slow motion", 0.3f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Prefs::SetInt(progress::keys::ExitMenu, 0);
+        UIStatic::intoMap = 2;
+        world.time().timeScale = c.timeScale;
+        world.time().fixedDeltaTime = normalStep * c.timeScale;
+        world.scenes().LoadScene("Loading");
+        Frames(1);
+        ASSERT_EQ(ActiveScene(), "Loading");
+        EXPECT_EQ(world.time().timeScale, 1.0f);
+        EXPECT_EQ(world.time().fixedDeltaTime, normalStep);
+        Frames(60);  // one second of real time is one second of game time again
+        EXPECT_EQ(ActiveScene(), "Supermarket");
+    }
+}
+
 TEST_F(FrontendSceneTest, WithNoMapEverSelectedTheFirstMapPlays) {
     ASSERT_TRUE(world.LoadSceneNow("Loading"));
     Frames(65);
@@ -129,6 +169,28 @@ TEST_F(FrontendSceneTest, OneMusicPlaysThroughTheMenusAndStopsAtLoading) {
     ASSERT_TRUE(world.LoadSceneNow("Menu"));
     Frames(1);
     EXPECT_EQ(MusicCount(), 1u);
+}
+
+TEST_F(FrontendSceneTest, EachMenuLoadStartsTheMusicOnceOnly) {
+    auto& audio = world.AddSubsystem<engine::AudioSystem>();
+    engine::AudioClips::Add({"menuMusic", 30.0f, 44100, {}});
+    for (const char* menu : {"Menu", "Levels"}) {
+        world.scenes().Register({menu, {}, [](engine::World& w) {
+            engine::GameObject& object = w.CreateObject("music");
+            auto& source = object.AddComponent<engine::AudioSource>();
+            source.clip = engine::AudioClips::Find("menuMusic");
+            source.loop = true;
+            object.AddComponent<Music>();
+        }});
+    }
+    ASSERT_TRUE(world.LoadSceneNow("Menu"));
+    Frames(2);
+    for (const char* next : {"Levels", "Menu", "Levels"}) {
+        world.scenes().LoadScene(next);
+        Frames(2);
+    }
+    EXPECT_EQ(MusicCount(), 1u);
+    EXPECT_EQ(audio.started().size(), 1u) << "the kept music plays on; the scenes' copies never start";
 }
 
 TEST_F(FrontendSceneTest, RateOpensTheStorePageOfTheBuild) {

@@ -150,6 +150,31 @@ TEST_F(MapScreenTest, APressedMapMovesOntoThePanelAndACancelPutsItBack) {
     EXPECT_EQ(MapButton(1)->transform().GetSiblingIndex(), 0) << "back at the front of the row";
 }
 
+TEST_F(MapScreenTest, ASecondMapPressedWhileOneIsHighlightedLosesNoMap) {
+    Prefs::SetInt(MapKey(2), 1);
+    OpenScreen();
+    for (int settle : {kClipFrames, 3}) {  // after the first highlight ended, and during it
+        SCOPED_TRACE(settle);
+        screen->SetMapNum(1);
+        Frames(settle);
+        screen->SetMapNum(2);
+        EXPECT_EQ(MapButton(0)->transform().parent(), &At(kRow)->transform()) << "back in the row";
+        EXPECT_TRUE(Interactable(0));
+        Frames(kClipFrames);
+        EXPECT_TRUE(ChoicesShown());
+        EXPECT_EQ(Panel().transform().GetChild(0), &MapButton(1)->transform());
+        screen->No_Button();
+        Frames(kClipFrames);
+        for (int z : {0, 1}) {
+            SCOPED_TRACE(kMaps[z]);
+            EXPECT_TRUE(MapButton(z)->activeSelf());
+            EXPECT_TRUE(Interactable(z));
+            EXPECT_EQ(MapButton(z)->transform().parent(), &At(kRow)->transform());
+        }
+        EXPECT_FALSE(ChoicesShown());
+    }
+}
+
 TEST_F(MapScreenTest, MapNumbersOutsideOneToFiveChangeNothing) {
     OpenScreen();
     for (int num : {0, 6, -1}) {

@@ -3,6 +3,7 @@
 // level, and the host's one-step unlock.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <string_view>
@@ -290,6 +291,11 @@ TEST_F(MenuTest, EveryActiveUnlockButtonAsksTheHostAndEachAnswerAddsOneStep) {
         Frames(1);
     }
     EXPECT_EQ(Prefs::GetInt(keys::LevelUnlock), 57);
+    // ... and hold at the int limit instead of overflowing.
+    Prefs::SetInt(keys::LevelUnlock, std::numeric_limits<int>::max());
+    bridge.Post("Menu", "UnlockBack", "");
+    Frames(1);
+    EXPECT_EQ(Prefs::GetInt(keys::LevelUnlock), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // level), the pause menu and the credits' "MENU" button.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +139,7 @@ TEST_F(EndScreens, NextLevelOpensAndSelectsTheFollowingLevelOrMap) {
         std::vector<std::string> written;
         std::vector<std::string> untouched;
     };
+    constexpr int kMax = std::numeric_limits<int>::max();
     const std::vector<Case> cases = {
         {2, 3, 2, 4, {"Map2Level4"}, {"Map3", "Map4"}},
         {0, 9, 0, 10, {"Map0Level10"}, {"Map1", "Map2"}},
@@ -147,6 +149,9 @@ TEST_F(EndScreens, NextLevelOpensAndSelectsTheFollowingLevelOrMap) {
         {3, 10, 4, 1, {"Map4", "Map5"}, {"Map6"}},
         // After the last map the run goes on from the first, which is always open.
         {4, 10, 0, 1, {"Map4Level11", "Map5"}, {"Map6"}},
+        // Numbers at the int limits (a broken store, the command line) hold there.
+        {2, kMax, 2, kMax, {"Map2Level2147483647", "Map3", "Map4"}, {"Map5"}},
+        {kMax, 10, 0, 1, {"Map2147483647Level11", "Map2147483647"}, {"Map1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "map " << c.map << " level " << c.level);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,7 +178,11 @@ TEST_F(LevelController, StartResetsTheLevelAndSetsTargetAndTime) {
         int level, gold;
         float time;
     };
-    for (const Case& c : {Case{1, 700, 305.0f}, Case{0, 500, 300.0f}, Case{10, 2500, 350.0f}}) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // A level number from the command line or a broken store holds at the int limits.
+    const Case cases[] = {Case{1, 700, 305.0f},  Case{0, 500, 300.0f}, Case{10, 2500, 350.0f},
+                          Case{kMax, kMax, static_cast<float>(kMax)}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         game::test::FreshStart();
         UIStatic::intoLevel = c.level;
@@ -189,7 +197,7 @@ TEST_F(LevelController, StartResetsTheLevelAndSetsTargetAndTime) {
         EXPECT_EQ(Prefs::GetInt(keys::GoldLevel), 0);
         EXPECT_EQ(Prefs::GetInt(keys::EndLevel), 0);
         EXPECT_EQ(Prefs::GetInt(keys::Gold), c.gold);
-        EXPECT_NEAR(dc->DinoCount, c.time - kStep, 1e-3);
+        EXPECT_NEAR(dc->DinoCount, c.time - kStep, std::max(1e-3, std::abs(c.time) * 1e-6));
         EXPECT_EQ(dc->Map, 2);
         EXPECT_EQ(dc->Level, c.level);
         EXPECT_FLOAT_EQ(dc->horizontalOffsetAmt, 0.95f);
@@ -212,6 +220,7 @@ TEST_F(LevelController, BannerTexts) {
         {1, 3, 0, 0, 1, "破坏所有物品 \n \n 天数 4"},
         {0, 0, 0, 1, 0, "粉碎僵尸和机器人\n \n  1"},
         {2, 10, 1, 0, 0, "自由模式"},
+        {1, std::numeric_limits<int>::max(), 0, 0, 1, "破坏所有物品 \n \n 天数 2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
