@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/io/ObjectPaths.h"
 #include "engine/io/Settings.h"
+#include "engine/io/SoundBank.h"
 #include "engine/math/Rotation.h"
 
 namespace engine::io {
@@ -279,6 +280,7 @@ std::optional<ContentError> Content::Load() {
             scenes.push_back(SceneEntry{s["name"].get<std::string>(), s["file"].get<std::string>()});
         }
         LoadClips(root_ / "clips.json");
+        if (auto error = LoadSoundBank(root_ / "sounds.json")) throw ContentException{*error};
         if (std::string error = Settings::LoadFile(root_ / "settings.json"); !error.empty()) {
             throw ContentException{ContentError{(root_ / "settings.json").string(), "", "", error}};
         }

@@ -4,8 +4,9 @@
 //
 // content/
 //   scenes.json      {"scenes": [{"name": "Menu", "file": "scenes/Menu.json"}, ...]} (build order)
-//   clips.json       {"audio": [{"name", "length"}], "animation": [{"name", "length", "wrap",
+//   clips.json       {"audio": [{"name", "length"}] (sounds without samples), "animation": [{"name", "length", "wrap",
 //                     "tracks"}]}
+//   sounds.json      the recipes the sound clips are made from (SoundBank.h)
 //   scenes/*.json    scene files (SceneDocument.h)
 //   templates/*.json template files, one per template, named after it
 #pragma once
