@@ -57,7 +57,8 @@ ScreenEffect* Camera::FindEffect(std::string_view shader) {
 }
 
 const ScreenEffect* Camera::FindEffect(std::string_view shader) const {
-    return const_cast<Camera*>(this)->FindEffect(shader);
+    auto it = std::find_if(effects.begin(), effects.end(), [&](const ScreenEffect& e) { return e.shader == shader; });
+    return it == effects.end() ? nullptr : &*it;
 }
 
 ScreenEffect& Camera::Effect(std::string_view shader) {
