@@ -88,6 +88,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     cli.add_option("--inspect-object", options.inspectObjects, "report the object at this path")
         ->allow_extra_args(false);
     auto* reportOption = cli.add_option("--report", report, "write the JSON report here (- for standard output)");
+    cli.add_flag("--report-effects", options.reportEffects, "add every frame's camera screen effects to the report");
     cli.add_flag("--quiet", quiet, "print no transcript");
 
     // CLI11 reads a C-style argument vector.

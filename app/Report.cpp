@@ -13,6 +13,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/host/HostBridge.h"
 #include "engine/io/ObjectPaths.h"
+#include "engine/render/Render.h"
 #include "engine/store/Store.h"
 
 namespace app {
@@ -48,6 +49,30 @@ OrderedJson Texts(const engine::GameObject& object) {
 }
 
 std::string_view LevelName(engine::LogLevel level) { return engine::Log::LevelName(level); }
+
+OrderedJson EffectJson(const engine::ScreenEffect& effect) {
+    OrderedJson floats = OrderedJson::object();
+    for (const auto& [name, value] : effect.floats()) floats[name] = ReportNumber(value);
+    OrderedJson colors = OrderedJson::object();
+    for (const auto& [name, c] : effect.colors()) {
+        colors[name] = OrderedJson::array({ReportNumber(c.r), ReportNumber(c.g), ReportNumber(c.b), ReportNumber(c.a)});
+    }
+    OrderedJson textures = OrderedJson::object();
+    for (const auto& [name, texture] : effect.textures()) textures[name] = texture;
+    return OrderedJson{{"shader", effect.shader},
+                       {"enabled", effect.enabled},
+                       {"floats", std::move(floats)},
+                       {"colors", std::move(colors)},
+                       {"textures", std::move(textures)}};
+}
+
+// The camera the window draws: the first active object tagged "MainCamera" with an enabled camera.
+const engine::Camera* DrawnCamera(const engine::World& world) {
+    for (engine::GameObject* object : world.FindAllWithTag("MainCamera")) {
+        if (const auto* camera = object->GetComponent<engine::Camera>(); camera != nullptr && camera->enabled()) return camera;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -126,6 +151,20 @@ OrderedJson InspectObject(const engine::World& world, const std::string& path) {
     return out;
 }
 
+OrderedJson FrameEffects(const engine::World& world, long frame, double t) {
+    const engine::Camera* drawn = DrawnCamera(world);
+    OrderedJson cameras = OrderedJson::array();
+    for (const engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) {
+        if (!camera->enabled() || camera->effects.empty()) continue;
+        OrderedJson effects = OrderedJson::array();
+        for (const engine::ScreenEffect& effect : camera->effects) effects.push_back(EffectJson(effect));
+        cameras.push_back(OrderedJson{{"camera", engine::io::PathOf(camera->gameObject()) + ":Camera"},
+                                      {"main", camera == drawn},
+                                      {"effects", std::move(effects)}});
+    }
+    return OrderedJson{{"frame", frame}, {"t", ReportNumber(t)}, {"cameras", std::move(cameras)}};
+}
+
 OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& host,
                         const engine::Store& store, const RunRecord& record,
                         const RunOptions& options, const RunResult& result) {
@@ -189,6 +228,7 @@ OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& ho
     OrderedJson objects = OrderedJson::object();
     for (const std::string& path : options.inspectObjects) objects[path] = InspectObject(world, path);
     report["objects"] = std::move(objects);
+    if (options.reportEffects) report["effects"] = OrderedJson(record.effects);
 
     report["status"] = result.status;
     report["error"] = result.message.empty() ? OrderedJson(nullptr) : OrderedJson(result.message);

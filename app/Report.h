@@ -29,6 +29,7 @@ struct RunRecord {
     std::vector<std::pair<std::string, double>> scenes;  ///< every scene loaded, in order
     std::vector<double> logTimes;   ///< run time of each log line, parallel to Log::Lines()
     std::vector<double> callTimes;  ///< run time of each host call, parallel to the bridge's calls
+    std::vector<OrderedJson> effects;  ///< with --report-effects: FrameEffects after each frame
     long frames = 0;                ///< frames run
     double time = 0.0;              ///< run time at the end
 };
@@ -53,6 +54,12 @@ OrderedJson InspectType(const engine::World& world, const std::string& typeName)
 /// "active_in_hierarchy", "position" (world), "texts", and "components": each component's
 /// registered fields by type name ("Type#2" for a second component of the same type).
 OrderedJson InspectObject(const engine::World& world, const std::string& path);
+
+/// The screen effects of the cameras after a frame (run time t): {"frame", "t", "cameras": [...]},
+/// one entry per enabled camera on an active object that carries effects, in hierarchy order:
+/// {"camera": "Path:Camera", "main": whether the window draws it, "effects": [{"shader",
+/// "enabled", "floats", "colors", "textures"}]} with each property map sorted by name.
+OrderedJson FrameEffects(const engine::World& world, long frame, double t);
 
 /// The whole report of a run (the keys are listed in docs/RUNNER.md).
 OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& host,

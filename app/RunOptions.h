@@ -36,6 +36,7 @@ struct RunOptions {
     engine::VideoPolicy videos = engine::VideoPolicy::Succeed();  ///< stand-in host's answers
     std::vector<std::string> inspectTypes;    ///< component types to inspect at the end
     std::vector<std::string> inspectObjects;  ///< object paths to inspect at the end
+    bool reportEffects = false;          ///< adds every frame's camera screen effects to the report
     std::optional<std::filesystem::path> report;  ///< report file; "-" is standard output
     std::optional<std::filesystem::path> contentRoot;  ///< content folder; Content::DefaultRoot() when absent
     bool transcript = false;             ///< print a readable transcript to standard output

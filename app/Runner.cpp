@@ -198,6 +198,7 @@ RunResult RunHeadless(const RunOptions& options) {
             world.RunFrame(step);
             ++frame;
             stamp();
+            if (options.reportEffects) record.effects.push_back(FrameEffects(world, frame, now));
         }
     } catch (const ScriptError& e) {
         result = Failed(kContentError, e.message);

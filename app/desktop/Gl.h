@@ -41,11 +41,15 @@ inline void DeleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
 inline void DeleteVertexArray(GLuint name) { glDeleteVertexArrays(1, &name); }
 inline void DeleteTexture(GLuint name) { glDeleteTextures(1, &name); }
 inline void DeleteProgram(GLuint name) { glDeleteProgram(name); }
+inline void DeleteFramebuffer(GLuint name) { glDeleteFramebuffers(1, &name); }
+inline void DeleteRenderbuffer(GLuint name) { glDeleteRenderbuffers(1, &name); }
 
 using GlBuffer = GlName<DeleteBuffer>;            ///< a vertex buffer
 using GlVertexArray = GlName<DeleteVertexArray>;  ///< a vertex array object
 using GlTexture = GlName<DeleteTexture>;          ///< a texture
 using GlProgram = GlName<DeleteProgram>;          ///< a linked shader program
+using GlFramebuffer = GlName<DeleteFramebuffer>;  ///< an off-screen framebuffer
+using GlRenderbuffer = GlName<DeleteRenderbuffer>;  ///< a renderbuffer (depth of an off-screen frame)
 
 /// A new buffer name.
 inline GlBuffer MakeBuffer() {
@@ -64,6 +68,19 @@ inline GlTexture MakeTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     return GlTexture(name);
+}
+
+/// A new framebuffer name.
+inline GlFramebuffer MakeFramebuffer() {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    return GlFramebuffer(name);
+}
+/// A new renderbuffer name.
+inline GlRenderbuffer MakeRenderbuffer() {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    return GlRenderbuffer(name);
 }
 
 }  // namespace desktop

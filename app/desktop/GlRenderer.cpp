@@ -4,13 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
-#include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/ShaderProgram.h"
 #include "app/desktop/TextRenderer.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Physics.h"
@@ -99,47 +98,13 @@ uniform vec4 uColor;
 void main() { oColor = texture(uTexture, vUv) * uColor; }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        std::array<char, 2048> log{};
-        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        glDeleteShader(shader);
-        throw std::runtime_error(fmt::format("a shader did not compile: {}", log.data()));
-    }
-    return shader;
-}
-
-GlProgram Link(const char* vertex, const char* fragment) {
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment);
-    GlProgram program(glCreateProgram());
-    glAttachShader(program.get(), vs);
-    glAttachShader(program.get(), fs);
-    glLinkProgram(program.get());
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program.get(), GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        std::array<char, 2048> log{};
-        glGetProgramInfoLog(program.get(), static_cast<GLsizei>(log.size()), nullptr, log.data());
-        throw std::runtime_error(fmt::format("the shaders did not link: {}", log.data()));
-    }
-    return program;
-}
-
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 
 GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
-    sceneProgram_ = Link(kSceneVertex, kSceneFragment);
-    overlayProgram_ = Link(kOverlayVertex, kOverlayFragment);
+    sceneProgram_ = LinkProgram(kSceneVertex, kSceneFragment, "the scene shader");
+    overlayProgram_ = LinkProgram(kOverlayVertex, kOverlayFragment, "the overlay shader");
     const GLuint s = sceneProgram_.get();
     scene_ = {glGetUniformLocation(s, "uModel"),        glGetUniformLocation(s, "uViewProjection"),
               glGetUniformLocation(s, "uNormal"),       glGetUniformLocation(s, "uColor"),
@@ -209,6 +174,7 @@ const GlRenderer::Mesh* GlRenderer::MeshFor(const SceneDraw& draw) {
 }
 
 void GlRenderer::BeginFrame(int width, int height) {
+    ++frame_;
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     glViewport(0, 0, width_, height_);
@@ -219,6 +185,7 @@ void GlRenderer::BeginFrame(int width, int height) {
 
 void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws,
                            const std::vector<SceneLight>& lights) {
+    const bool throughEffects = effects_.Begin(camera.effects, width_, height_, kBackground);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -267,6 +234,7 @@ void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    if (throughEffects) effects_.Finish(frame_);
 }
 
 void GlRenderer::DrawQuad(const engine::GuiRect& rect, engine::Color color, GLuint texture) {

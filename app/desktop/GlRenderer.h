@@ -1,13 +1,15 @@
 // app/desktop/GlRenderer.h: draws a frame with OpenGL 3.3 core: the scene's shapes from the main
 // camera, lit simply (an ambient term plus every light: directional ones by direction, point and
 // spot lights fading to nothing at their range; a scene without lights gets a light from the
-// camera), then the UI overlay in window pixels.
+// camera), then the camera's screen effects over it (EffectPasses.h), then the UI overlay in
+// window pixels.
 #pragma once
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "app/desktop/EffectPasses.h"
 #include "app/desktop/FrameCache.h"
 #include "app/desktop/Gl.h"
 #include "app/desktop/Meshes.h"
@@ -30,7 +32,8 @@ public:
 
     /// Starts a frame on a window of this size in pixels: clears it to the background colour.
     void BeginFrame(int width, int height);
-    /// Draws the scene's shapes (opaque first, then see-through ones) from a camera.
+    /// Draws the scene's shapes (opaque first, then see-through ones) from a camera, then runs the
+    /// camera's enabled screen effects over them in order.
     void DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws, const std::vector<SceneLight>& lights);
     /// Draws the UI overlay over everything.
     void DrawOverlay(const UiFrame& frame, TextRenderer& texts);
@@ -70,6 +73,8 @@ private:
     GlVertexArray overlayVao_;
     GlBuffer overlayVbo_;
     GlTexture white_;
+    EffectPasses effects_;
+    std::uint64_t frame_ = 0;  // frames begun, for the effects' grain
     int width_ = 1;
     int height_ = 1;
 };

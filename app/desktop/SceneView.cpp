@@ -108,6 +108,7 @@ std::optional<CameraView> MainCameraView(const engine::World& world, float aspec
     const float nearPlane = std::max(camera->nearClipPlane, 0.001f);
     const float farPlane = std::max(camera->farClipPlane, nearPlane * 2.0f);
     view.projection = glm::perspective(view.fovY, std::max(aspect, 0.01f), nearPlane, farPlane);
+    view.effects = camera->effects;
     return view;
 }
 

@@ -68,6 +68,7 @@ struct CameraView {
     engine::Vec3 position{0.0f};       ///< world, metres
     engine::Vec3 forward{0.0f, 0.0f, 1.0f};  ///< world, unit
     float fovY = 1.0f;                 ///< vertical field of view, radians
+    std::vector<engine::ScreenEffect> effects;  ///< the camera's screen effects, in order
 };
 
 /// True when the object or an ancestor is on the UI layer (its renderer belongs to a canvas).

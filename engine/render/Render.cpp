@@ -1,14 +1,16 @@
 #include "engine/render/Render.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/render/ScreenEffectCodec.h"
 
 namespace engine {
 
 Color Material::GetColor(const std::string& name) const {
     if (name == "_Color") return color;
-    auto it = colors_.find(name);
-    return it == colors_.end() ? Color{0.0f, 0.0f, 0.0f, 0.0f} : it->second;
+    return properties_.GetColor(name);
 }
 
 void Material::SetColor(const std::string& name, Color value) {
@@ -16,33 +18,28 @@ void Material::SetColor(const std::string& name, Color value) {
         color = value;
         return;
     }
-    colors_[name] = value;
+    properties_.SetColor(name, value);
 }
 
-float Material::GetFloat(const std::string& name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
-}
+float Material::GetFloat(const std::string& name) const { return properties_.GetFloat(name); }
 
-void Material::SetFloat(const std::string& name, float value) { floats_[name] = value; }
+void Material::SetFloat(const std::string& name, float value) { properties_.SetFloat(name, value); }
 
 void Material::SetTexture(const std::string& name, std::string texture) {
     if (name == "_MainTex") {
         mainTexture = std::move(texture);
         return;
     }
-    textures_[name] = std::move(texture);
+    properties_.SetTexture(name, std::move(texture));
 }
 
 std::string Material::GetTexture(const std::string& name) const {
     if (name == "_MainTex") return mainTexture;
-    auto it = textures_.find(name);
-    return it == textures_.end() ? std::string() : it->second;
+    return properties_.GetTexture(name);
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    return name == "_Color" || name == "_MainTex" || colors_.contains(name) || floats_.contains(name) ||
-           textures_.contains(name);
+    return name == "_Color" || name == "_MainTex" || properties_.HasProperty(name);
 }
 
 Camera* Camera::main() {
@@ -52,6 +49,38 @@ Camera* Camera::main() {
         if (auto* camera = go->GetComponent<Camera>()) return camera;
     }
     return nullptr;
+}
+
+ScreenEffect* Camera::FindEffect(std::string_view shader) {
+    auto it = std::find_if(effects.begin(), effects.end(), [&](const ScreenEffect& e) { return e.shader == shader; });
+    return it == effects.end() ? nullptr : &*it;
+}
+
+const ScreenEffect* Camera::FindEffect(std::string_view shader) const {
+    auto it = std::find_if(effects.begin(), effects.end(), [&](const ScreenEffect& e) { return e.shader == shader; });
+    return it == effects.end() ? nullptr : &*it;
+}
+
+ScreenEffect& Camera::Effect(std::string_view shader) {
+    if (ScreenEffect* found = FindEffect(shader)) return *found;
+    ScreenEffect& added = effects.emplace_back();
+    added.shader = std::string(shader);
+    return added;
+}
+
+void Camera::SetEffectEnabled(std::string shader, bool enabled) { Effect(shader).enabled = enabled; }
+
+void Camera::SetEffectFloat(std::string shader, std::string property, float value) {
+    Effect(shader).SetFloat(property, value);
+}
+
+void Camera::SetEffectColor(std::string shader, std::string property, Vec3 rgb) {
+    Effect(shader).SetColor(property, Color{rgb.x, rgb.y, rgb.z, 1.0f});
+}
+
+float Camera::GetEffectFloat(const std::string& shader, const std::string& property) const {
+    const ScreenEffect* effect = FindEffect(shader);
+    return effect == nullptr ? 0.0f : effect->GetFloat(property);
 }
 
 void ParticleSystem::OnEnable() {
@@ -102,7 +131,11 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .Field("nearClipPlane", &Camera::nearClipPlane)
         .Field("farClipPlane", &Camera::farClipPlane)
         .Field("depth", &Camera::depth)
-        .Field("targetTexture", &Camera::targetTexture);
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("effects", &Camera::effects)
+        .Op("SetEffectEnabled", &Camera::SetEffectEnabled)
+        .Op("SetEffectFloat", &Camera::SetEffectFloat)
+        .Op("SetEffectColor", &Camera::SetEffectColor);
 }
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {

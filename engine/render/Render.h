@@ -1,14 +1,18 @@
 // engine/render/Render.h: what the game logic touches of rendering: renderers with materials,
-// lights, cameras, particle systems and lens flares. Drawn by the desktop front end.
+// lights, cameras with their screen effects, particle systems and lens flares. Drawn by the
+// desktop front end.
 #pragma once
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTypes.h"
 #include "engine/math/Types.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/render/ShaderProperties.h"
 
 namespace engine {
 
@@ -39,9 +43,7 @@ struct Material {
     static void Describe(StructBuilder<Material>& s);
 
 private:
-    std::map<std::string, Color> colors_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, std::string> textures_;
+    ShaderProperties properties_;  // every property but the main colour and texture
 };
 
 /// Draws its object's mesh with materials; can be hidden without deactivating the object.
@@ -80,6 +82,25 @@ public:
     float farClipPlane = 1000.0f; ///< metres
     int depth = 0;                ///< drawing order among cameras
     std::string targetTexture;    ///< render texture name, "" draws to the screen
+    /// Screen effects run over the drawn scene in this order (ScreenEffect.h); scene files list
+    /// them under "effects".
+    std::vector<ScreenEffect> effects;
+
+    /// The first effect with this shader name, or null.
+    ScreenEffect* FindEffect(std::string_view shader);
+    const ScreenEffect* FindEffect(std::string_view shader) const;
+    /// The first effect with this shader name; a new one (enabled, no properties) is added at the
+    /// end of the list when the camera has none.
+    ScreenEffect& Effect(std::string_view shader);
+    /// Switches the first effect of this shader on or off (adding it when missing).
+    void SetEffectEnabled(std::string shader, bool enabled);
+    /// Writes a float property of the first effect of this shader (adding the effect when missing).
+    void SetEffectFloat(std::string shader, std::string property, float value);
+    /// Writes a colour property's red, green and blue (0..1; alpha 1) the same way.
+    void SetEffectColor(std::string shader, std::string property, Vec3 rgb);
+    /// A float property of the first effect of this shader; 0 when there is none or it is unset.
+    float GetEffectFloat(const std::string& shader, const std::string& property) const;
+
     static void Describe(TypeBuilder<Camera>& t);
 };
 

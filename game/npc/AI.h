@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
+#include "game/common/Layers.h"
 
 namespace engine {
 template <class T>
@@ -36,8 +37,8 @@ class NPCRegistry;
 class NPCSpawner;
 class WaypointGroup;
 
-/// The sight and shot mask of every NPC: layers 0, 10, 11, 13 and 20.
-inline constexpr std::uint32_t kNpcSearchMask = 1059841u;
+/// The sight and shot mask of every NPC: the world, the player's layers and NPC bodies.
+inline constexpr std::uint32_t kNpcSearchMask = layers::kNpcSightMask.value;
 
 class AI : public engine::Behaviour {
 public:

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
+#include "game/common/Layers.h"
 
 namespace engine {
 template <class T>
@@ -25,8 +26,8 @@ namespace npc {
 class AI;
 class RemoveBody;
 
-/// Layer 13 (NPC bodies) only: the mask searched when pushing a dead replacement.
-inline constexpr std::uint32_t kNpcBodyMask = 8192u;
+/// NPC bodies only: the mask searched when pushing a dead replacement.
+inline constexpr std::uint32_t kNpcBodyMask = layers::kNpcBodyMask.value;
 
 class CharacterDamage : public engine::Behaviour {
 public:

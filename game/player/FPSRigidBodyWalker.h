@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Types.h"
+#include "game/common/Layers.h"
 
 namespace engine {
 template <class T> class TypeBuilder;
@@ -153,7 +154,7 @@ public:
     engine::Ref<engine::GameObject> crouchtrue;
     engine::Ref<engine::GameObject> crouchfalse;
     /// Layers the ground test and the head-room checks hit (all but the player's own layers).
-    engine::LayerMask clipMask{~((1u << 10) | (1u << 11) | (1u << 20))};
+    engine::LayerMask clipMask{~layers::kPlayerLayers.value};
 
     // --- sounds ---------------------------------------------------------------------------------
     /// Played once when a jump starts (until the next landing).

@@ -2,35 +2,20 @@
 // must come out with its texts, and with no display at all, where it falls back to a headless run.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <png.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/desktop/SmokeRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a shell command; its exit status and what it printed.
-struct Ran {
-    int status = -1;
-    std::string output;
-};
-Ran Shell(const std::string& command) {
-    Ran ran;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) ran.output += buffer;
-    const int status = pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
-}
+using desktop::test::Ran;
+using desktop::test::Shell;
 
 class WindowSmokeTest : public ::testing::Test {
 protected:
@@ -51,18 +36,15 @@ protected:
 };
 
 TEST_F(WindowSmokeTest, TheMenuDrawsItsTextsInAWindow) {
-    if (Shell("command -v xvfb-run && command -v xauth").status != 0) GTEST_SKIP() << "xvfb-run or xauth is not installed";
+    if (!desktop::test::HaveXvfb()) GTEST_SKIP() << "xvfb-run or xauth is not installed";
     const fs::path shot = dir / "menu.png";
     const Ran ran = Shell("xvfb-run -a -s '-screen 0 1280x720x24' " + Program("Menu --frames 20 --screenshot " + shot.string()));
     ASSERT_EQ(ran.status, 0) << ran.output;
     EXPECT_NE(ran.output.find("Playing in a window"), std::string::npos) << ran.output;
 
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0) << "no screenshot";
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    ASSERT_NE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr), 0);
+    const desktop::test::Picture image = desktop::test::ReadPng(shot);
+    ASSERT_FALSE(image.pixels.empty()) << "no screenshot";
+    const std::vector<png_byte>& pixels = image.pixels;
     EXPECT_EQ(image.width, 1280u);
     EXPECT_EQ(image.height, 720u);
     // The background is nearly black; the menu's white texts make plenty of bright pixels.
