@@ -8,6 +8,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "game/progress/UIStatic.h"
 
@@ -51,7 +52,7 @@ std::unique_ptr<GameSession> GameSession::Create(const SetupOptions& options, Se
     engine::Statics::ResetAll();
     engine::Prefs::ResetFallback();
     // The screen starts at the canvas's size; a window sets its own size every frame.
-    engine::Screen::SetSize(1280, 720);
+    engine::Screen::SetSize(static_cast<int>(engine::kCanvasWidth), static_cast<int>(engine::kCanvasHeight));
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->scene_ = options.scene;

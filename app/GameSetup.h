@@ -68,11 +68,17 @@ public:
     /// Loads the first scene now; false when it does not load (the log says why).
     bool LoadFirstScene();
 
+    /// The world the session plays in.
     engine::World& world() { return *world_; }
+    /// The host bridge (calls to the host, its messages back).
     engine::HostBridge& host() { return *host_; }
+    /// The stand-in host that answers the bridge's calls.
     engine::StandInHost& standIn() { return *standIn_; }
+    /// The input module the front end or the script feeds.
     engine::Input& input() { return *input_; }
+    /// The progress store game code uses while the session lives.
     engine::Store& store() { return *store_; }
+    /// The content folder the scenes and the modules' settings come from.
     const engine::io::Content& content() const { return *content_; }
     /// What a script acts on.
     ScriptTargets targets() { return ScriptTargets{*world_, *input_, *host_, *store_}; }

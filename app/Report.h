@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunOptions.h"
+#include "app/ScriptPlayer.h"
 
 namespace engine {
 class GameObject;
@@ -29,6 +30,7 @@ struct RunRecord {
     std::vector<std::pair<std::string, double>> scenes;  ///< every scene loaded, in order
     std::vector<double> logTimes;   ///< run time of each log line, parallel to Log::Lines()
     std::vector<double> callTimes;  ///< run time of each host call, parallel to the bridge's calls
+    std::vector<ClickRecord> clicks;  ///< every click of the script, in order
     long frames = 0;                ///< frames run
     double time = 0.0;              ///< run time at the end
 };

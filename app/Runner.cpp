@@ -110,6 +110,7 @@ RunResult RunHeadless(const RunOptions& options) {
     auto stamp = [&] {
         while (record.logTimes.size() < engine::Log::Lines().size()) record.logTimes.push_back(now);
         while (record.callTimes.size() < host.calls().size()) record.callTimes.push_back(now);
+        transcript.Clicks(record.clicks);
         transcript.Flush(now, &host);
     };
     world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
@@ -120,7 +121,8 @@ RunResult RunHeadless(const RunOptions& options) {
 
     RunResult result;
     ScriptPlayer player(std::move(actions), options.step);
-    const ScriptTargets targets = session->targets();
+    ScriptTargets targets = session->targets();
+    targets.clicks = &record.clicks;
     long frame = 0;
     try {
         if (!session->LoadFirstScene()) {

@@ -21,13 +21,13 @@
 #include "app/desktop/PngFile.h"
 #include "app/desktop/SceneView.h"
 #include "app/desktop/TextRenderer.h"
-#include "app/desktop/UiLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiLayout.h"
 
 namespace desktop {
 namespace {
@@ -135,29 +135,23 @@ private:
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down && event.button == SDL_BUTTON_LEFT && !game_.input().cursorLocked()) {
             const engine::Vec2 point{static_cast<float>(event.x), static_cast<float>(event.y)};
-            const ClickTarget target = TargetAt(ui_, point);
-            if (target.gui) {
-                if (auto* gui = game_.world().GetSubsystem<engine::Gui>()) gui->Click(point.x, point.y);
-                return;
-            }
-            if (target.element != nullptr) {
-                if (engine::Button* button = target.element->button.get()) ClickButton(*button);
-                return;
-            }
+            if (ClickUi(point)) return;
         }
         feeder_.MouseButton(event.button, down);
     }
 
-    // Listeners run now, between frames, as a script's click does; a failing listener is an
-    // error line in the log and the game goes on.
-    static void ClickButton(engine::Button& button) {
+    // Clicks what is on the screen at a point, as a script's click does; false when nothing of
+    // the UI is there. Listeners run now, between frames; a failing listener is an error line in
+    // the log and the game goes on.
+    bool ClickUi(engine::Vec2 point) {
         try {
-            button.Click();
+            return engine::ClickAt(game_.world(), ui_, point).taken();
         } catch (const std::exception& e) {
             engine::Log::Errorf("a button's listener failed: {}", e.what());
         } catch (const engine::ValueError& e) {
             engine::Log::Errorf("a button's listener failed: {}", e.message);
         }
+        return true;
     }
 
     void FollowCursorLock() {
@@ -172,16 +166,16 @@ private:
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         const std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
         if (camera) gl_.DrawScene(*camera, CollectSceneDraws(game_.world()), CollectLights(game_.world()));
-        UiContext context;
-        context.canvas = FitCanvas(width, height);
+        engine::UiContext context;
+        context.canvas = engine::FitCanvas(width, height);
         context.windowSize = {static_cast<float>(width), static_cast<float>(height)};
         context.measure = [this](const std::string& text, int size) { return texts_.Measure(text, size); };
-        context.camera = camera ? &*camera : nullptr;
-        ui_ = LayOutUi(game_.world(), context);
+        if (camera) context.projectWorld = WorldProjection(*camera, context.windowSize);
+        ui_ = engine::LayOutUi(game_.world(), context);
         if (!cursorLocked_) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
+            engine::Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
         }
         gl_.DrawOverlay(ui_, texts_);
         gl_.EndFrame();
@@ -205,7 +199,7 @@ private:
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
     InputFeeder feeder_;
-    UiFrame ui_;  // what is on the screen: clicks are tested against it
+    engine::UiFrame ui_;  // what is on the screen: clicks are tested against it
     std::vector<Pad> pads_;
     long frame_ = 0;
     bool quit_ = false;
