@@ -4,14 +4,13 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/io/Content.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Gui.h"
 
 namespace app {
 
-void AddEngineModules(engine::World& world, const std::filesystem::path& contentRoot) {
+std::vector<const engine::Subsystem*> AddEngineModules(engine::World& world, const std::filesystem::path& contentRoot) {
     // Physics steps with the fixed step; its triggers and collisions follow each step.
     auto& physics = world.AddSubsystem<engine::PhysicsWorld>(world);
     const std::filesystem::path matrix = contentRoot / "physics.json";
@@ -23,14 +22,11 @@ void AddEngineModules(engine::World& world, const std::filesystem::path& content
     if (auto error = nav.LoadSettingsFile(contentRoot / "navigation.json")) engine::Log::Error(*error);
     // Animation samples after the late updates; the mixer then moves every voice on with the
     // audio clock (headless: no device).
-    world.AddSubsystem<engine::AnimationSystem>();
-    world.AddSubsystem<engine::AudioSystem>();
+    auto& animation = world.AddSubsystem<engine::AnimationSystem>();
+    auto& audio = world.AddSubsystem<engine::AudioSystem>();
     // Closes each GUI pass (drops clicks no immediate-mode button took).
-    world.AddSubsystem<engine::Gui>();
-}
-
-void AddEngineModules(engine::World& world) {
-    AddEngineModules(world, engine::io::Content::DefaultRoot());
+    auto& gui = world.AddSubsystem<engine::Gui>();
+    return {&physics, &nav, &animation, &audio, &gui};
 }
 
 }  // namespace app

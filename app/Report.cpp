@@ -48,6 +48,27 @@ OrderedJson Texts(const engine::GameObject& object) {
     return texts;
 }
 
+// Where each scripted click landed and what took it.
+OrderedJson Clicks(const std::vector<ClickRecord>& clicks) {
+    OrderedJson out = OrderedJson::array();
+    for (const ClickRecord& click : clicks) {
+        OrderedJson hit = nullptr;
+        if (click.gui) {
+            hit = OrderedJson{{"gui", *click.gui}};
+        } else if (!click.hit.empty()) {
+            hit = click.hit;
+        }
+        out.push_back(OrderedJson{
+            {"t", ReportNumber(click.t)},
+            {"click", click.path},
+            {"at", click.at ? OrderedJson::array({ReportNumber(click.at->x), ReportNumber(click.at->y)}) : OrderedJson(nullptr)},
+            {"hit", std::move(hit)},
+            {"button", click.button.empty() ? OrderedJson(nullptr) : OrderedJson(click.button)},
+            {"pressed", click.pressed}});
+    }
+    return out;
+}
+
 std::string_view LevelName(engine::LogLevel level) { return engine::Log::LevelName(level); }
 
 OrderedJson EffectJson(const engine::ScreenEffect& effect) {
@@ -195,6 +216,7 @@ OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& ho
         calls.push_back(OrderedJson{{"t", ReportNumber(t)}, {"method", call.method}, {"args", call.args}});
     }
     report["host_calls"] = std::move(calls);
+    report["clicks"] = Clicks(record.clicks);
 
     // Every clip started, at the audio clock's time (the same run time: it advances by the step).
     OrderedJson sounds = OrderedJson::array();

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/RunOptions.h"
+#include "app/ScriptPlayer.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,7 @@ struct RunRecord {
     std::vector<double> logTimes;   ///< run time of each log line, parallel to Log::Lines()
     std::vector<double> callTimes;  ///< run time of each host call, parallel to the bridge's calls
     std::vector<OrderedJson> effects;  ///< with --report-effects: FrameEffects after each frame
+    std::vector<ClickRecord> clicks;  ///< every click of the script, in order
     long frames = 0;                ///< frames run
     double time = 0.0;              ///< run time at the end
 };

@@ -1,7 +1,5 @@
 #include "app/Runner.h"
 
-#include "app/EngineModules.h"
-
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -11,19 +9,14 @@
 
 #include <fmt/format.h>
 
+#include "app/GameSetup.h"
 #include "app/Report.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
-#include "app/StandInWiring.h"
 #include "app/Transcript.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
-#include "engine/host/StandInHost.h"
-#include "engine/input/Input.h"
-#include "engine/io/Content.h"
-#include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
-#include "game/progress/UIStatic.h"
 
 namespace app {
 namespace {
@@ -33,15 +26,6 @@ namespace {
 constexpr double kMaxFrames = 1e9;
 
 RunResult Failed(int status, std::string message) { return RunResult{status, std::move(message), {}}; }
-
-// Game code uses this store until the run ends, and the in-memory fallback after.
-class UseStore {
-public:
-    explicit UseStore(engine::Store& store) { engine::Prefs::Use(&store); }
-    ~UseStore() { engine::Prefs::Use(nullptr); }
-    UseStore(const UseStore&) = delete;
-    UseStore& operator=(const UseStore&) = delete;
-};
 
 // The number of frames the options ask for, or the reason they are bad.
 std::variant<long, std::string> FrameCount(const RunOptions& options) {
@@ -61,21 +45,6 @@ std::variant<long, std::string> FrameCount(const RunOptions& options) {
     const double frames = std::round(seconds / options.step);
     if (frames > kMaxFrames) return std::string("the run is too long for its frame step");
     return static_cast<long>(frames);
-}
-
-std::string SceneList(const engine::io::Content& content) {
-    std::string list;
-    for (const engine::io::SceneEntry& entry : content.scenes()) {
-        list += (list.empty() ? "" : ", ") + entry.name;
-    }
-    return list;
-}
-
-bool HasScene(const engine::io::Content& content, const std::string& name) {
-    for (const engine::io::SceneEntry& entry : content.scenes()) {
-        if (entry.name == name) return true;
-    }
-    return false;
 }
 
 // The last error line of the log, for a message when a load fails.
@@ -124,53 +93,24 @@ RunResult RunHeadless(const RunOptions& options) {
         }
     }
 
-    // --- a fresh start, as in a new process ---------------------------------------------------------
-    engine::Log::Clear();
-    engine::Statics::ResetAll();
-    engine::Prefs::ResetFallback();
-
-    engine::io::Content content(options.contentRoot.value_or(engine::io::Content::DefaultRoot()));
-    if (auto error = content.Load()) return Failed(kContentError, error->Describe());
-    if (!HasScene(content, options.scene)) {
-        return Failed(kBadArguments, fmt::format("--scene {}: no such scene in the scene table (scenes: {})",
-                                                 options.scene, SceneList(content)));
-    }
-    if (auto error = content.CheckScene(options.scene)) return Failed(kContentError, error->Describe());
-
-    std::unique_ptr<engine::Store> store;
-    if (options.store) {
-        engine::StoreOpenResult opened = engine::OpenSqliteStore(*options.store);
-        if (!opened.store) return Failed(kBadArguments, fmt::format("--store {}: {}", options.store->string(), opened.error));
-        if (!opened.notice.empty()) engine::Log::Warning(opened.notice);
-        store = std::move(opened.store);
-    } else {
-        store = std::make_unique<engine::MemoryStore>();
-    }
-    const UseStore useStore(*store);
-    for (const auto& [key, value] : options.setInts) store->SetInt(key, value);
-    for (const auto& [key, value] : options.setTexts) store->SetString(key, value);
-    if (options.map) progress::UIStatic::intoMap = *options.map;
-    if (options.level) progress::UIStatic::intoLevel = *options.level;
-
     // What the run notes; kept beyond the world, whose scene-load handler writes it.
     Transcript transcript(options.transcript && !reportToStdout);
     RunRecord record;
     double now = 0.0;
 
-    // --- the world: host messages, then input, in the frame's order ---------------------------------
-    engine::World world(engine::World::Options{options.seed});
-    auto& host = world.AddSubsystem<engine::HostBridge>();
-    auto& standIn = host.UseBackend<engine::StandInHost>();
-    WireStandInHost(standIn, world);
-    standIn.SetPolicy(options.videos);
-    auto& input = world.AddSubsystem<engine::Input>();
-    AddEngineModules(world, content.root());
-    content.RegisterScenes(world);
+    // --- the session, as every front end builds it ------------------------------------------------
+    SetupError setupError;
+    const std::unique_ptr<GameSession> session = GameSession::Create(SetupFor(options), setupError);
+    if (!session) return Failed(setupError.status, setupError.message);
+    engine::World& world = session->world();
+    engine::HostBridge& host = session->host();
+    engine::Store& store = session->store();
 
     // Notes the run time of everything written since the last call.
     auto stamp = [&] {
         while (record.logTimes.size() < engine::Log::Lines().size()) record.logTimes.push_back(now);
         while (record.callTimes.size() < host.calls().size()) record.callTimes.push_back(now);
+        transcript.Clicks(record.clicks);
         transcript.Flush(now, &host);
     };
     world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
@@ -181,10 +121,11 @@ RunResult RunHeadless(const RunOptions& options) {
 
     RunResult result;
     ScriptPlayer player(std::move(actions), options.step);
-    const ScriptTargets targets{world, input, host, *store};
+    ScriptTargets targets = session->targets();
+    targets.clicks = &record.clicks;
     long frame = 0;
     try {
-        if (!world.LoadSceneNow(options.scene)) {
+        if (!session->LoadFirstScene()) {
             stamp();
             return Failed(kContentError, LastError());
         }
@@ -218,7 +159,7 @@ RunResult RunHeadless(const RunOptions& options) {
     record.time = static_cast<double>(frame) * options.step;
 
     // --- the report ---------------------------------------------------------------------------------
-    result.report = DumpReport(BuildReport(world, host, *store, record, options, result));
+    result.report = DumpReport(BuildReport(world, host, store, record, options, result));
     if (reportToStdout) {
         fmt::print("{}", result.report);
         std::fflush(stdout);
@@ -230,7 +171,7 @@ RunResult RunHeadless(const RunOptions& options) {
             result.message = fmt::format("--report {}: cannot write the file", options.report->string());
         }
     }
-    transcript.Close(record.frames, record.time, world.scenes().activeSceneName(), world.time().timeScale, *store);
+    transcript.Close(record.frames, record.time, world.scenes().activeSceneName(), world.time().timeScale, store);
     return result;
 }
 

@@ -1,7 +1,5 @@
 #include "app/ScriptPlayer.h"
 
-#include "engine/ui/Gui.h"
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -14,7 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/io/ObjectPaths.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiLayout.h"
 
 namespace app {
 namespace {
@@ -116,20 +117,40 @@ void ScriptPlayer::Run(const ScriptAction& action, long frame, const ScriptTarge
             targets.store.SetString(set->key, std::get<std::string>(set->value));
         }
     } else if (const auto* click = std::get_if<ClickAction>(&action.what)) {
-        engine::GameObject* object = engine::io::FindByPath(targets.world, click->path);
-        if (object == nullptr) {
-            throw ScriptError{fmt::format("{}: no object at \"{}\"", DescribeAction(action), click->path)};
-        }
-        auto* button = object->GetComponent<engine::Button>();
-        if (button == nullptr) {
-            throw ScriptError{fmt::format("{}: \"{}\" has no Button", DescribeAction(action), click->path)};
-        }
-        // A button that is not interactable, disabled or inactive does nothing, as on the screen.
-        button->Click();
+        Click(action, *click, frame, targets);
     } else if (const auto* gui = std::get_if<GuiAction>(&action.what)) {
         // Taken by the first immediate-mode button with that label in the next GUI pass.
         if (auto* module = targets.world.GetSubsystem<engine::Gui>()) module->ClickLabel(gui->label);
     }
+}
+
+void ScriptPlayer::Click(const ScriptAction& action, const ClickAction& click, long frame,
+                         const ScriptTargets& targets) const {
+    engine::GameObject* object = engine::io::FindByPath(targets.world, click.path);
+    if (object == nullptr) {
+        throw ScriptError{fmt::format("{}: no object at \"{}\"", DescribeAction(action), click.path)};
+    }
+    if (object->GetComponent<engine::Button>() == nullptr) {
+        throw ScriptError{fmt::format("{}: \"{}\" has no Button", DescribeAction(action), click.path)};
+    }
+    ClickRecord record;
+    record.t = static_cast<double>(frame) * step_;
+    record.path = click.path;
+    // The screen as it is now, on the headless screen's canvas. A button that is not on it
+    // (inactive, shrunk to nothing) cannot be clicked; one under something else is not reached.
+    const engine::UiFrame screen = engine::LayOutUi(targets.world, engine::ScreenContext());
+    record.at = engine::CentreOf(screen, *object);
+    if (record.at) {
+        // The paths first: the listeners may change the scene.
+        if (const engine::UiTarget* hit = engine::HitAt(screen, *record.at).element) {
+            if (const engine::GameObject* element = hit->object.get()) record.hit = engine::io::PathOf(*element);
+            if (const engine::Button* button = hit->button.get()) record.button = engine::io::PathOf(button->gameObject());
+        }
+        const engine::UiClick result = engine::ClickAt(targets.world, screen, *record.at);
+        record.gui = result.gui;
+        record.pressed = result.pressed;
+    }
+    if (targets.clicks != nullptr) targets.clicks->push_back(std::move(record));
 }
 
 }  // namespace app

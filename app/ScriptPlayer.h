@@ -3,10 +3,12 @@
 // at the same point run in file order, after the releases of earlier presses that fall due there.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/math/Types.h"
 
 namespace engine {
 class HostBridge;
@@ -17,12 +19,24 @@ class World;
 
 namespace app {
 
+/// Where a script's click landed and what took it.
+struct ClickRecord {
+    double t = 0.0;                  ///< run time, seconds
+    std::string path;                ///< the path the action named
+    std::optional<engine::Vec2> at;  ///< the window point clicked; none when the element was not on the screen
+    std::string hit;                 ///< the path of the element that took the click; "" when none did
+    std::optional<std::string> gui;  ///< or the label of the immediate-mode button that took it
+    std::string button;              ///< the path of the button the click reached; "" when none
+    bool pressed = false;            ///< that button ran its listeners
+};
+
 /// What the actions of a script act on.
 struct ScriptTargets {
     engine::World& world;
     engine::Input& input;
     engine::HostBridge& host;
     engine::Store& store;
+    std::vector<ClickRecord>* clicks = nullptr;  ///< where clicks are noted; null: nowhere
 };
 
 /// Runs a script's actions as their time comes.
@@ -33,6 +47,8 @@ public:
 
     /// Runs what is due once `frame` frames have run (before the next frame). Throws ScriptError
     /// when an action names something the scene does not have, or a call's argument does not fit.
+    /// A click lands at the centre of the named button as the screen shows it now, and reaches
+    /// whatever is on top there (engine/ui/HitTest.h).
     void RunDue(long frame, const ScriptTargets& targets);
 
     /// The frame after which an action at run time t runs (see the header comment).
@@ -52,6 +68,7 @@ private:
     };
 
     void Run(const ScriptAction& action, long frame, const ScriptTargets& targets);
+    void Click(const ScriptAction& action, const ClickAction& click, long frame, const ScriptTargets& targets) const;
 
     double step_;
     std::vector<Pending> pending_;   // in due order, file order within a frame

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/ScriptPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
 #include "engine/store/Store.h"
@@ -29,6 +30,26 @@ void Transcript::Flush(double runTime, const engine::HostBridge* host) {
         } else {
             fmt::print("[{:8.3f}] {}: {}\n", runTime, engine::Log::LevelName(line.level), line.text);
         }
+    }
+}
+
+void Transcript::Clicks(const std::vector<ClickRecord>& clicks) {
+    for (; clicksPrinted_ < clicks.size(); ++clicksPrinted_) {
+        if (!on_) continue;
+        const ClickRecord& click = clicks[clicksPrinted_];
+        std::string outcome;
+        if (!click.at) {
+            outcome = "not on the screen";
+        } else if (click.gui) {
+            outcome = fmt::format("taken by the GUI button \"{}\"", *click.gui);
+        } else if (click.hit.empty()) {
+            outcome = "nothing there";
+        } else if (click.button.empty()) {
+            outcome = fmt::format("taken by {}", click.hit);
+        } else {
+            outcome = fmt::format("taken by {}, button {}{}", click.hit, click.button, click.pressed ? "" : " (not interactable)");
+        }
+        fmt::print("[{:8.3f}] click {}: {}\n", click.t, click.path, outcome);
     }
 }
 

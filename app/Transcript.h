@@ -1,9 +1,10 @@
 // app/Transcript.h: the readable account of a run on standard output: the scenes loaded, every
-// log line and host call with the run time it came at, and at the end the store.
+// log line, host call and scripted click with the run time it came at, and at the end the store.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace engine {
 class HostBridge;
@@ -11,6 +12,8 @@ class Store;
 }  // namespace engine
 
 namespace app {
+
+struct ClickRecord;
 
 /// Prints what is new since the last call, when switched on.
 class Transcript {
@@ -20,6 +23,8 @@ public:
     void SceneLoaded(const std::string& name, double runTime) const;
     /// Prints the log lines and host calls written since the last call, at a run time (seconds).
     void Flush(double runTime, const engine::HostBridge* host);
+    /// Prints the script's clicks noted since the last call: where each landed and what took it.
+    void Clicks(const std::vector<ClickRecord>& clicks);
     /// The closing lines: frames, run time, the scene and time scale at the end, and the store.
     void Close(long frames, double runTime, const std::string& scene, float timeScale,
                const engine::Store& store) const;
@@ -30,6 +35,7 @@ private:
     bool on_;
     std::size_t linesPrinted_ = 0;
     std::size_t callsPrinted_ = 0;
+    std::size_t clicksPrinted_ = 0;
 };
 
 }  // namespace app

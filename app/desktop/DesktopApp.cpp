@@ -10,11 +10,10 @@
 
 #include <fmt/format.h>
 
-#include "app/EngineModules.h"
+#include "app/GameSetup.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
-#include "app/StandInWiring.h"
 #include "app/Transcript.h"
 #include "app/desktop/GlRenderer.h"
 #include "app/desktop/InputFeeder.h"
@@ -22,17 +21,13 @@
 #include "app/desktop/PngFile.h"
 #include "app/desktop/SceneView.h"
 #include "app/desktop/TextRenderer.h"
-#include "app/desktop/UiLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
-#include "engine/host/StandInHost.h"
 #include "engine/input/Input.h"
-#include "engine/io/Content.h"
-#include "engine/store/Prefs.h"
-#include "engine/store/Store.h"
-#include "engine/ui/Gui.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiLayout.h"
 
 namespace desktop {
 namespace {
@@ -47,34 +42,17 @@ constexpr double kVsyncFloorSeconds = 1.0 / 500.0;
 
 DesktopResult Failed(int status, std::string message) { return {true, status, std::move(message)}; }
 
-// Game code uses this store while the session lives.
-class UseStore {
-public:
-    explicit UseStore(engine::Store& store) { engine::Prefs::Use(&store); }
-    ~UseStore() { engine::Prefs::Use(nullptr); }
-    UseStore(const UseStore&) = delete;
-    UseStore& operator=(const UseStore&) = delete;
-};
-
 struct PadCloser {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
 };
 using Pad = std::unique_ptr<SDL_GameController, PadCloser>;
 
-// The parts of the world the frame loop talks to.
-struct Parts {
-    engine::World& world;
-    engine::Input& input;
-    engine::HostBridge& host;
-    engine::Store& store;
-};
-
 // One play session in the window: events, frames, drawing.
 class Session {
 public:
-    Session(const DesktopOptions& options, Parts parts, Window& window, GlRenderer& gl, TextRenderer& texts,
+    Session(const DesktopOptions& options, app::GameSession& game, Window& window, GlRenderer& gl, TextRenderer& texts,
             app::ScriptPlayer* script)
-        : options_(options), parts_(parts), window_(window), gl_(gl), texts_(texts), script_(script) {}
+        : options_(options), game_(game), window_(window), gl_(gl), texts_(texts), script_(script) {}
 
     // Runs until the window closes or the frame count is reached; the exit status.
     DesktopResult Run(app::Transcript& transcript, double& now) {
@@ -92,12 +70,12 @@ public:
             int width = 0, height = 0;
             window_.Size(width, height);
             engine::Screen::SetSize(width, height);
-            if (script_ != nullptr) script_->RunDue(frame_, {parts_.world, parts_.input, parts_.host, parts_.store});
-            feeder_.Feed(parts_.input);
+            if (script_ != nullptr) script_->RunDue(frame_, game_.targets());
+            feeder_.Feed(game_.input());
             now += seconds;
-            parts_.world.RunFrame(static_cast<float>(seconds));
+            game_.world().RunFrame(static_cast<float>(seconds));
             ++frame_;
-            transcript.Flush(now, &parts_.host);
+            transcript.Flush(now, &game_.host());
             std::fflush(stdout);  // the transcript shows as it happens, also through a pipe
             FollowCursorLock();
             Draw(width, height);
@@ -155,35 +133,29 @@ private:
     // A press on the UI clicks it; anything else is the game's fire or sights button.
     void MouseButton(const SDL_MouseButtonEvent& event) {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        if (down && event.button == SDL_BUTTON_LEFT && !parts_.input.cursorLocked()) {
+        if (down && event.button == SDL_BUTTON_LEFT && !game_.input().cursorLocked()) {
             const engine::Vec2 point{static_cast<float>(event.x), static_cast<float>(event.y)};
-            const ClickTarget target = TargetAt(ui_, point);
-            if (target.gui) {
-                if (auto* gui = parts_.world.GetSubsystem<engine::Gui>()) gui->Click(point.x, point.y);
-                return;
-            }
-            if (target.element != nullptr) {
-                if (engine::Button* button = target.element->button.get()) ClickButton(*button);
-                return;
-            }
+            if (ClickUi(point)) return;
         }
         feeder_.MouseButton(event.button, down);
     }
 
-    // Listeners run now, between frames, as a script's click does; a failing listener is an
-    // error line in the log and the game goes on.
-    static void ClickButton(engine::Button& button) {
+    // Clicks what is on the screen at a point, as a script's click does; false when nothing of
+    // the UI is there. Listeners run now, between frames; a failing listener is an error line in
+    // the log and the game goes on.
+    bool ClickUi(engine::Vec2 point) {
         try {
-            button.Click();
+            return engine::ClickAt(game_.world(), ui_, point).taken();
         } catch (const std::exception& e) {
             engine::Log::Errorf("a button's listener failed: {}", e.what());
         } catch (const engine::ValueError& e) {
             engine::Log::Errorf("a button's listener failed: {}", e.message);
         }
+        return true;
     }
 
     void FollowCursorLock() {
-        const bool locked = parts_.input.cursorLocked();
+        const bool locked = game_.input().cursorLocked();
         if (locked == cursorLocked_) return;
         cursorLocked_ = locked;
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
@@ -192,18 +164,18 @@ private:
     void Draw(int width, int height) {
         gl_.BeginFrame(width, height);
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        const std::optional<CameraView> camera = MainCameraView(parts_.world, aspect);
-        if (camera) gl_.DrawScene(*camera, CollectSceneDraws(parts_.world), CollectLights(parts_.world));
-        UiContext context;
-        context.canvas = FitCanvas(width, height);
+        const std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
+        if (camera) gl_.DrawScene(*camera, CollectSceneDraws(game_.world()), CollectLights(game_.world()));
+        engine::UiContext context;
+        context.canvas = engine::FitCanvas(width, height);
         context.windowSize = {static_cast<float>(width), static_cast<float>(height)};
         context.measure = [this](const std::string& text, int size) { return texts_.Measure(text, size); };
-        context.camera = camera ? &*camera : nullptr;
-        ui_ = LayOutUi(parts_.world, context);
+        if (camera) context.projectWorld = WorldProjection(*camera, context.windowSize);
+        ui_ = engine::LayOutUi(game_.world(), context);
         if (!cursorLocked_) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
+            engine::Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
         }
         gl_.DrawOverlay(ui_, texts_);
         gl_.EndFrame();
@@ -221,13 +193,13 @@ private:
     }
 
     const DesktopOptions& options_;
-    Parts parts_;
+    app::GameSession& game_;
     Window& window_;
     GlRenderer& gl_;
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
     InputFeeder feeder_;
-    UiFrame ui_;  // what is on the screen: clicks are tested against it
+    engine::UiFrame ui_;  // what is on the screen: clicks are tested against it
     std::vector<Pad> pads_;
     long frame_ = 0;
     bool quit_ = false;
@@ -235,15 +207,20 @@ private:
     bool screenshotWanted_ = false;
 };
 
-bool HasScene(const engine::io::Content& content, const std::string& name) {
-    return std::any_of(content.scenes().begin(), content.scenes().end(),
-                       [&](const engine::io::SceneEntry& entry) { return entry.name == name; });
-}
-
 }  // namespace
 
+app::SetupOptions SetupFor(const DesktopOptions& options) {
+    app::SetupOptions setup;
+    setup.scene = options.scene;
+    setup.contentRoot = options.contentRoot.value_or(engine::io::Content::DefaultRoot());
+    setup.seed = options.seed;
+    setup.store = options.store;
+    setup.videos = options.videos;
+    return setup;
+}
+
 DesktopResult RunDesktop(const DesktopOptions& options) {
-    // --- the options and the content, before any window opens --------------------------------------
+    // --- the options, before any window opens --------------------------------------
     if (options.script && !options.step) return Failed(app::kBadArguments, "--script needs --step (a fixed frame step)");
     if (options.screenshot && !options.frames) return Failed(app::kBadArguments, "--screenshot needs --frames");
     std::vector<app::ScriptAction> actions;
@@ -257,13 +234,6 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
             return Failed(app::kContentError, e.message);
         }
     }
-    engine::io::Content content(options.contentRoot.value_or(engine::io::Content::DefaultRoot()));
-    if (auto error = content.Load()) return Failed(app::kContentError, error->Describe());
-    if (!HasScene(content, options.scene)) {
-        return Failed(app::kBadArguments, fmt::format("no scene named \"{}\" in the scene table", options.scene));
-    }
-    if (auto error = content.CheckScene(options.scene)) return Failed(app::kContentError, error->Describe());
-
     // --- the window ---------------------------------------------------------------------------------
     DesktopResult noWindow;
     if (!DisplayNamed()) {
@@ -285,28 +255,20 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
         return Failed(app::kBadArguments, e.what());
     }
 
-    // --- the world, as a headless run builds it -----------------------------------------------------
-    engine::StoreOpenResult opened = engine::OpenSqliteStore(options.store);
-    if (!opened.store) return Failed(app::kBadArguments, fmt::format("the progress store {}: {}", options.store.string(), opened.error));
-    if (!opened.notice.empty()) engine::Log::Warning(opened.notice);
-    const std::unique_ptr<engine::Store> store = std::move(opened.store);
-    const UseStore useStore(*store);
-
+    // --- the session, as a headless run builds it, with sound to the device ---------------------------
+    // The transcript outlives the world, whose scene-load handler writes it.
     app::Transcript transcript(true);
     double now = 0.0;
-    engine::World world(engine::World::Options{options.seed});
-    auto& host = world.AddSubsystem<engine::HostBridge>();
-    auto& standIn = host.UseBackend<engine::StandInHost>();
-    app::WireStandInHost(standIn, world);
-    standIn.SetPolicy(options.videos);
-    auto& input = world.AddSubsystem<engine::Input>();
-    app::AddEngineModules(world);
+    app::SetupError setupError;
+    const std::unique_ptr<app::GameSession> game = app::GameSession::Create(SetupFor(options), setupError);
+    if (!game) return Failed(setupError.status, setupError.message);
+    engine::World& world = game->world();
+    engine::HostBridge& host = game->host();
     if (auto* audio = world.GetSubsystem<engine::AudioSystem>(); audio != nullptr && !options.mute) {
         std::string problem;
         audio->SetOutput(OpenSoundOutput(problem));
         if (!problem.empty()) fmt::print(stderr, "game_play: playing without sound: {}\n", problem);
     }
-    content.RegisterScenes(world);
     world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
         transcript.Flush(now, &host);
         transcript.SceneLoaded(name, now);
@@ -314,10 +276,10 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
 
     std::unique_ptr<app::ScriptPlayer> script;
     if (options.script) script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
-    Session session(options, Parts{world, input, host, *store}, *window, *gl, *texts, script.get());
+    Session session(options, *game, *window, *gl, *texts, script.get());
     DesktopResult result;
     try {
-        if (!world.LoadSceneNow(options.scene)) return Failed(app::kContentError, fmt::format("the scene {} did not load", options.scene));
+        if (!game->LoadFirstScene()) return Failed(app::kContentError, fmt::format("the scene {} did not load", options.scene));
         transcript.Flush(now, &host);
         result = session.Run(transcript, now);
     } catch (const app::ScriptError& e) {

@@ -1,6 +1,6 @@
-// app/desktop/DesktopApp.h: the game in a window. The world is made as in a headless run (the
-// content's scenes, the stand-in host, input, the engine modules, the player's progress store);
-// then each frame the window's controls are fed to the input module, the world runs one frame of
+// app/desktop/DesktopApp.h: the game in a window. The session is built as a headless run builds
+// it (app/GameSetup.h: the content's scenes, the stand-in host, input, the engine modules, the
+// player's progress store), with the sound device added; then each frame the window's controls are fed to the input module, the world runs one frame of
 // the measured real length, and the scene and its UI are drawn. Sound goes to OpenAL Soft.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameSetup.h"
 #include "app/desktop/Window.h"
 #include "engine/host/StandInHost.h"
 
@@ -35,6 +36,10 @@ struct DesktopResult {
     int status = 0;         ///< the exit status (the runner's statuses) when windowed
     std::string message;    ///< what went wrong, or why there is no window
 };
+
+/// The session a window plays: the same set-up as a headless run of the same scene, content
+/// folder (the default one when none is given), seed, store and host answers.
+app::SetupOptions SetupFor(const DesktopOptions& options);
 
 /// Plays the game in a window until it is closed (or the frame count is reached).
 DesktopResult RunDesktop(const DesktopOptions& options);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
-#include <variant>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -82,20 +81,23 @@ void main() {
 constexpr const char* kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     vUv = aUv;
+    vColor = aColor;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kOverlayFragment = R"(#version 330 core
 in vec2 vUv;
+in vec4 vColor;
 out vec4 oColor;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-void main() { oColor = texture(uTexture, vUv) * uColor; }
+void main() { oColor = texture(uTexture, vUv) * vColor; }
 )";
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
@@ -112,7 +114,7 @@ GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
               glGetUniformLocation(s, "uLightCount"),   glGetUniformLocation(s, "uLightPosition"),
               glGetUniformLocation(s, "uLightDirection"), glGetUniformLocation(s, "uLightColor")};
     const GLuint o = overlayProgram_.get();
-    overlay_ = {glGetUniformLocation(o, "uScreen"), glGetUniformLocation(o, "uColor"), glGetUniformLocation(o, "uTexture")};
+    overlay_ = {glGetUniformLocation(o, "uScreen"), glGetUniformLocation(o, "uTexture")};
 
     box_ = Upload(BuiltInMesh(Shape::Box));
     sphere_ = Upload(BuiltInMesh(Shape::Sphere));
@@ -123,11 +125,12 @@ GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
     overlayVbo_ = MakeBuffer();
     glBindVertexArray(overlayVao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_.get());
-    glBufferData(GL_ARRAY_BUFFER, 6 * 4 * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), Offset(0));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), Offset(offsetof(OverlayVertex, x)));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), Offset(2 * sizeof(float)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), Offset(offsetof(OverlayVertex, u)));
     glEnableVertexAttribArray(1);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), Offset(offsetof(OverlayVertex, r)));
+    glEnableVertexAttribArray(2);
     glBindVertexArray(0);
 
     // Plain rectangles sample a single white texel.
@@ -237,18 +240,7 @@ void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw
     if (throughEffects) effects_.Finish(frame_);
 }
 
-void GlRenderer::DrawQuad(const engine::GuiRect& rect, engine::Color color, GLuint texture) {
-    if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
-    const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.width, y1 = rect.y + rect.height;
-    const std::array<float, 24> vertices{x0, y0, 0, 0, x1, y0, 1, 0, x1, y1, 1, 1,
-                                         x0, y0, 0, 0, x1, y1, 1, 1, x0, y1, 0, 1};
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform4f(overlay_.color, color.r, color.g, color.b, color.a);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-}
-
-void GlRenderer::DrawOverlay(const UiFrame& frame, TextRenderer& texts) {
+void GlRenderer::DrawOverlay(const engine::UiFrame& frame, TextRenderer& texts) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -258,27 +250,20 @@ void GlRenderer::DrawOverlay(const UiFrame& frame, TextRenderer& texts) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlayVao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_.get());
-    for (const UiDraw& item : frame.draws) {
-        if (const auto* rect = std::get_if<UiRect>(&item)) {
-            DrawQuad(rect->rect, rect->color, white_.get());
-            if (rect->border.a > 0.0f) {
-                const engine::GuiRect r = rect->rect;
-                DrawQuad({r.x, r.y, r.width, 1.0f}, rect->border, white_.get());
-                DrawQuad({r.x, r.y + r.height - 1.0f, r.width, 1.0f}, rect->border, white_.get());
-                DrawQuad({r.x, r.y, 1.0f, r.height}, rect->border, white_.get());
-                DrawQuad({r.x + r.width - 1.0f, r.y, 1.0f, r.height}, rect->border, white_.get());
-            }
-        } else if (const auto* text = std::get_if<UiText>(&item)) {
-            const bool centred = text->anchor == TextAnchor::Centre;
-            const TextPicture* picture = texts.Picture(text->text, text->pixelSize, centred);
+    for (const engine::UiDraw& draw : frame.draws) {
+        GLuint texture = white_.get();
+        if (draw.picture) {
+            const TextPicture* picture = texts.Picture(draw.picture->text, draw.picture->pixelSize, draw.picture->centred);
             if (picture == nullptr) continue;
-            const auto w = static_cast<float>(picture->width);
-            const auto h = static_cast<float>(picture->height);
-            // Whole pixels keep the glyphs sharp.
-            const float x = std::round(centred ? text->at.x - 0.5f * w : text->at.x);
-            const float y = std::round(centred ? text->at.y - 0.5f * h : text->at.y);
-            DrawQuad({x, y, w, h}, text->color, picture->texture.get());
+            texture = picture->texture.get();
         }
+        // The stream as the layout and the element's modifiers left it.
+        const std::vector<OverlayVertex> vertices = OverlayVertices(draw, frame.canvas);
+        if (vertices.empty()) continue;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     }
     glBindVertexArray(0);
 }

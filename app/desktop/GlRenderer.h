@@ -14,7 +14,8 @@
 #include "app/desktop/Gl.h"
 #include "app/desktop/Meshes.h"
 #include "app/desktop/SceneView.h"
-#include "app/desktop/UiLayout.h"
+#include "app/desktop/OverlayVertices.h"
+#include "engine/ui/UiLayout.h"
 
 namespace desktop {
 
@@ -35,8 +36,9 @@ public:
     /// Draws the scene's shapes (opaque first, then see-through ones) from a camera, then runs the
     /// camera's enabled screen effects over them in order.
     void DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws, const std::vector<SceneLight>& lights);
-    /// Draws the UI overlay over everything.
-    void DrawOverlay(const UiFrame& frame, TextRenderer& texts);
+    /// Draws the UI overlay over everything: each draw's vertex stream, over its text's picture
+    /// or plain.
+    void DrawOverlay(const engine::UiFrame& frame, TextRenderer& texts);
     /// Ends a frame: drops meshes of colliders no longer drawn.
     void EndFrame();
 
@@ -54,14 +56,13 @@ private:
     };
     Mesh Upload(const std::vector<MeshVertex>& vertices) const;
     const Mesh* MeshFor(const SceneDraw& draw);
-    void DrawQuad(const engine::GuiRect& rect, engine::Color color, GLuint texture);
 
     // Uniform locations of the two programs.
     struct SceneUniforms {
         GLint model, viewProjection, normal, color, ambient, eye, lightCount, lightPosition, lightDirection, lightColor;
     };
     struct OverlayUniforms {
-        GLint screen, color, texture;
+        GLint screen, texture;
     };
 
     GlProgram sceneProgram_;

@@ -81,13 +81,6 @@ void AddShapesOf(const engine::GameObject& object, const engine::Renderer& rende
 
 }  // namespace
 
-bool InsideCanvas(const engine::GameObject& object) {
-    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (t->gameObject().layer() == kUiLayer) return true;
-    }
-    return false;
-}
-
 std::optional<CameraView> MainCameraView(const engine::World& world, float aspect) {
     const engine::Camera* camera = nullptr;
     for (engine::GameObject* object : world.FindAllWithTag("MainCamera")) {
@@ -117,7 +110,7 @@ std::vector<SceneDraw> CollectSceneDraws(const engine::World& world) {
     for (const engine::Renderer* renderer : world.FindObjectsOfType<engine::Renderer>()) {
         if (!renderer->enabled()) continue;
         const engine::GameObject& object = renderer->gameObject();
-        if (InsideCanvas(object)) continue;
+        if (engine::InsideCanvas(object)) continue;
         AddShapesOf(object, *renderer, out);
     }
     return out;
@@ -147,6 +140,15 @@ std::optional<ScreenPoint> ProjectToWindow(const CameraView& camera, Vec3 world,
     const float ndcX = clip.x / clip.w;
     const float ndcY = clip.y / clip.w;
     return ScreenPoint{{(ndcX * 0.5f + 0.5f) * windowSize.x, (0.5f - ndcY * 0.5f) * windowSize.y}, depth};
+}
+
+engine::ProjectWorld WorldProjection(const CameraView& camera, engine::Vec2 windowSize) {
+    return [camera, windowSize](Vec3 world) -> std::optional<engine::WorldSpot> {
+        const std::optional<ScreenPoint> point = ProjectToWindow(camera, world, windowSize);
+        if (!point) return std::nullopt;
+        // The view's height spans 2 × depth × tan(fov / 2) metres at that depth.
+        return engine::WorldSpot{point->pixel, windowSize.y / (2.0f * point->depth * std::tan(0.5f * camera.fovY))};
+    };
 }
 
 }  // namespace desktop

@@ -23,6 +23,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Types.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 class GameObject;
@@ -30,9 +32,6 @@ class World;
 }  // namespace engine
 
 namespace desktop {
-
-/// The layer canvases sit on ("UI").
-inline constexpr int kUiLayer = 5;
 
 /// The built-in shapes the renderer has meshes for, each centred on the origin.
 enum class Shape {
@@ -71,9 +70,6 @@ struct CameraView {
     std::vector<engine::ScreenEffect> effects;  ///< the camera's screen effects, in order
 };
 
-/// True when the object or an ancestor is on the UI layer (its renderer belongs to a canvas).
-bool InsideCanvas(const engine::GameObject& object);
-
 /// The main camera's view for a window of this aspect (width / height > 0), or none when the
 /// scene has no main camera.
 std::optional<CameraView> MainCameraView(const engine::World& world, float aspect);
@@ -92,5 +88,9 @@ struct ScreenPoint {
 };
 std::optional<ScreenPoint> ProjectToWindow(const CameraView& camera, engine::Vec3 world,
                                            engine::Vec2 windowSize);
+
+/// Where the camera shows world points in a window of this size (pixels), for the UI layout's
+/// texts in the world: the window point and how many pixels a metre spans at that depth.
+engine::ProjectWorld WorldProjection(const CameraView& camera, engine::Vec2 windowSize);
 
 }  // namespace desktop

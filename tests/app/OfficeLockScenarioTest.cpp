@@ -1,12 +1,15 @@
 // Runner scenario (3) of docs/SCENARIOS.md: on the real main menu, the Office lock is opened by
 // a rewarded video that the stand-in host answers, and the Office's level screen opens. Also run
-// with a host that never answers, and with an answer that arrives after the menu is gone.
+// with a host that never answers, and with an answer that arrives after the menu is gone. The
+// taps land where a player's would: the Office's lock covers the Office, and the unlock panel
+// covers the map screen while it is up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -94,6 +97,24 @@ TEST_F(OfficeLockScenario, TheWatchedVideoOpensTheOfficeAndItsLevelScreen) {
     ASSERT_EQ(report["host_calls"].size(), 1u);
     EXPECT_EQ(report["host_calls"][0], (Json{{"t", 1.5}, {"method", "GameVideo1"}, {"args", {"1"}}}));
 
+    // The locked Office's tap lands on its lock, which opens the unlock panel; the tap on the lock
+    // then lands on the panel's dim and does nothing. Once the video opened the Office, its lock
+    // is gone and the tap reaches the Office.
+    const Json& clicks = report["clicks"];
+    ASSERT_EQ(clicks.size(), 5u);
+    const std::vector<std::pair<Json, Json>> took = {
+        {kRow + "Office/Lock", kRow + "Office/Lock"},
+        {"Canvas/UnlockPanel/Image", nullptr},
+        {"Canvas/UnlockPanel/Image/Yes", "Canvas/UnlockPanel/Image/Yes"},
+        {kRow + "Office", kRow + "Office"},
+        {"Canvas/MapScreen/PrioritizePanel/Yes", "Canvas/MapScreen/PrioritizePanel/Yes"},
+    };
+    for (std::size_t i = 0; i < took.size(); ++i) {
+        EXPECT_EQ(clicks[i]["hit"], took[i].first) << i;
+        EXPECT_EQ(clicks[i]["button"], took[i].second) << i;
+    }
+    EXPECT_EQ(clicks[0]["at"], Json::array({700.0, 360.0})) << "the Office's centre on the 1280 × 720 screen";
+
     const Json& store = report["store"];
     EXPECT_EQ(store["Map2"], 1) << "the Office's key";
     EXPECT_EQ(store["Map1Level1"], 1) << "the Office's level screen opened its first level";
@@ -110,14 +131,18 @@ TEST_F(OfficeLockScenario, WithoutTheHostsAnswerTheOfficeStaysLocked) {
 }
 
 TEST_F(OfficeLockScenario, AnAnswerAfterTheMenuIsGoneStillOpensTheOffice) {
-    // The player asks for the video, then plays the first map before the host answers.
+    // The player asks for the video once the unlock panel is up, then, once it has gone again,
+    // plays the first map before the host answers.
     const Json report = Run(R"([
-      {"t": 1.0, "click": "Canvas/MapScreen/MapList/Buttons/Office/Lock"},
+      {"t": 0.5, "click": "Canvas/MapScreen/MapList/Buttons/Office/Lock"},
       {"t": 1.0, "click": "Canvas/UnlockPanel/Image/Yes"},
       {"t": 1.5, "click": "Canvas/MapScreen/MapList/Buttons/House"},
       {"t": 2.0, "click": "Canvas/MapScreen/PrioritizePanel/Yes"}
     ])", engine::VideoPolicy::After(3.0));
     EXPECT_EQ(SceneNames(report), (std::vector<std::string>{"Menu", "Levels"}));
+    ASSERT_EQ(report["host_calls"].size(), 1u);
+    EXPECT_GT(report["scenes"][1]["t"].get<double>(), report["host_calls"][0]["t"].get<double>()) << "asked for before the menu went";
+    EXPECT_LT(report["scenes"][1]["t"].get<double>(), report["host_calls"][0]["t"].get<double>() + 3.0) << "answered after it went";
     EXPECT_EQ(report["store"]["Map2"], 1);
     for (const Json& line : report["log"]) EXPECT_EQ(line["level"], "info") << line["text"];
 }

@@ -57,6 +57,9 @@ public:
     void Say(std::string text) { engine::Log::Info(text); }
     void Place(engine::Vec3 p) { transform().SetPosition(p); }
     void See(engine::GameObject* object) { seen = object; }
+    void Show(engine::GameObject* object) {
+        if (object != nullptr) object->SetActive(true);
+    }
     void Mix(int n, float f, bool b) {
         count = n;
         speed = f;
@@ -79,7 +82,7 @@ public:
             .Field("roam", &RunnerProbe::roam).Field("disableOnAwake", &RunnerProbe::disableOnAwake)
             .Field("failOnFrame", &RunnerProbe::failOnFrame)
             .Op("Add", &RunnerProbe::Add).Op("Say", &RunnerProbe::Say).Op("Place", &RunnerProbe::Place)
-            .Op("See", &RunnerProbe::See).Op("Mix", &RunnerProbe::Mix).Op("Pause", &RunnerProbe::Pause)
+            .Op("See", &RunnerProbe::See).Op("Show", &RunnerProbe::Show).Op("Mix", &RunnerProbe::Mix).Op("Pause", &RunnerProbe::Pause)
             .Op("Resume", &RunnerProbe::Resume).Op("AskVideo", &RunnerProbe::AskVideo)
             .Op("Go", &RunnerProbe::Go).Op("Fail", &RunnerProbe::Fail).Op("Warn", &RunnerProbe::Warn);
     }

@@ -18,7 +18,8 @@ namespace app::test {
 
 using Json = nlohmann::json;
 
-/// The laboratory scene: probes, a host receiver and a canvas with buttons.
+/// The laboratory scene: probes, a host receiver and a canvas with a title and two buttons, each
+/// in a place of its own.
 inline const char* kLabScene = R"({"objects": [
   {"name": "Sleeping", "active": false, "components": [{"type": "RunnerProbe"}]},
   {"name": "Disabled", "components": [{"type": "RunnerProbe", "fields": {"disableOnAwake": true}}]},
@@ -28,10 +29,10 @@ inline const char* kLabScene = R"({"objects": [
                   {"type": "ScreenText", "fields": {"text": "屏幕"}}]},
   {"name": "AndroidObj", "components": [{"type": "RunnerReceiver"}]},
   {"name": "Canvas", "children": [
-    {"name": "Title", "components": [{"type": "Text", "fields": {"text": "标题"}}]},
-    {"name": "Play", "components": [{"type": "Button", "fields": {"onClick": [
+    {"name": "Title", "position": [0, 200, 0], "components": [{"type": "Text", "fields": {"text": "标题"}}]},
+    {"name": "Play", "position": [-200, 0, 0], "components": [{"type": "Button", "fields": {"onClick": [
         {"target": "Probe", "call": "RunnerProbe.Add", "arg": 5}]}}]},
-    {"name": "Locked", "components": [{"type": "Button", "fields": {"interactable": false, "onClick": [
+    {"name": "Locked", "position": [200, 0, 0], "components": [{"type": "Button", "fields": {"interactable": false, "onClick": [
         {"target": "Probe", "call": "RunnerProbe.Add", "arg": 100}]}}]}]}
 ]})";
 

@@ -103,6 +103,51 @@ TEST_F(RunnerTest, ClickRunsTheListenersOfAnInteractableButtonOnly) {
     EXPECT_EQ(ProbeOf(report, "Probe")["count"], 10);
 }
 
+// A click lands at the centre of the button it names, as a tap there would, and reaches
+// whatever is on top: a lock drawn over a button keeps it, a lock below a button passes it on, a
+// dialog's dim keeps what is behind it out of reach, and a button that is not on the screen is
+// not reached at all. The report says where each landed and what took it.
+TEST_F(RunnerTest, AClickReachesWhatIsOnTopOfTheButtonItNames) {
+    Write("scenes.json", R"({"scenes": [{"name": "Lab", "file": "scenes/Lab.json"},
+                                        {"name": "Shop", "file": "scenes/Shop.json"}]})");
+    Write("scenes/Shop.json", R"({"objects": [
+      {"name": "Probe", "components": [{"type": "RunnerProbe"}]},
+      {"name": "Canvas", "layer": 5, "children": [
+        {"name": "Take", "position": [-300, 0, 0], "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "Probe", "call": "RunnerProbe.Add", "arg": 1}]}}]},
+        {"name": "Lock", "position": [-300, 0, 0], "components": [{"type": "Image", "fields": {"sprite": "lock"}}]},
+        {"name": "Buy", "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "Probe", "call": "RunnerProbe.Add", "arg": 10}]}}],
+         "children": [{"name": "Lock", "components": [{"type": "Image", "fields": {"sprite": "lock"}}]}]},
+        {"name": "Later", "active": false, "position": [300, 0, 0], "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "Probe", "call": "RunnerProbe.Add", "arg": 100}]}}]},
+        {"name": "Dialog", "active": false, "components": [{"type": "Image", "fields": {"color": [0, 0, 0, 0.6]}}],
+         "children": [{"name": "Yes", "position": [0, -200, 0], "components": [{"type": "Button", "fields": {"onClick": [
+            {"target": "Probe", "call": "RunnerProbe.Add", "arg": 1000}]}}]}]}]}
+    ]})");
+    RunOptions options = LabScript(R"([
+        {"t": 0.1, "click": "Canvas/Take"},
+        {"t": 0.2, "click": "Canvas/Buy"},
+        {"t": 0.3, "click": "Canvas/Later"},
+        {"t": 0.4, "call": "RunnerProbe.Show", "arg": {"object": "Canvas/Dialog"}},
+        {"t": 0.5, "click": "Canvas/Buy"},
+        {"t": 0.6, "click": "Canvas/Dialog/Yes"}])");
+    options.scene = "Shop";
+    options.inspectObjects = {"Probe"};
+    const Json report = Report(options);
+    ASSERT_EQ(last_.status, kCompleted) << last_.message;
+    EXPECT_EQ(ProbeOf(report, "Probe")["count"], 10 + 1000) << "only Buy (below its own lock) and the dialog's Yes";
+    const Json expected = Json::parse(R"([
+        {"t": 0.1, "click": "Canvas/Take", "at": [340, 360], "hit": "Canvas/Lock", "button": null, "pressed": false},
+        {"t": 0.2, "click": "Canvas/Buy", "at": [640, 360], "hit": "Canvas/Buy/Lock", "button": "Canvas/Buy", "pressed": true},
+        {"t": 0.3, "click": "Canvas/Later", "at": null, "hit": null, "button": null, "pressed": false},
+        {"t": 0.5, "click": "Canvas/Buy", "at": [640, 360], "hit": "Canvas/Dialog", "button": null, "pressed": false},
+        {"t": 0.6, "click": "Canvas/Dialog/Yes", "at": [640, 560], "hit": "Canvas/Dialog/Yes", "button": "Canvas/Dialog/Yes", "pressed": true}
+    ])");
+    ASSERT_EQ(report["clicks"].size(), expected.size()) << report["clicks"].dump(1);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report["clicks"][i], expected[i]) << i;
+}
+
 TEST_F(RunnerTest, ActionsAtTheSameTimeRunInFileOrderAndLateOnesNever) {
     const Json report = Report(LabScript(R"([
         {"t": 1.0, "call": "RunnerProbe.Say", "arg": "at the end"},

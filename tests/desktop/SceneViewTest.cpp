@@ -36,7 +36,7 @@ TEST(SceneViewTest, EachRendererIsOneShapeSizedByItsCollider) {
     engine::GameObject& hidden = add("Hidden", "Cube", {0.0f, 0.0f, 0.0f});
     hidden.GetComponent<engine::Renderer>()->SetEnabled(false);
     engine::GameObject& canvas = world.CreateObject("Canvas");
-    canvas.SetLayer(kUiLayer);
+    canvas.SetLayer(engine::kUiLayer);
     world.CreateObject("Picture", &canvas.transform()).AddComponent<engine::Renderer>().mesh = "Quad";
 
     const std::vector<SceneDraw> draws = CollectSceneDraws(world);
