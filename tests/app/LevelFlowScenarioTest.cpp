@@ -241,7 +241,7 @@ TEST_F(LevelFlowScenario, AfterQuittingToTheMenuStoryPlayStartsAgain) {
     RunOptions options;
     options.scene = "Menu";
     options.seconds = 24.0;
-    options.contentRoot = ContentWithLoading();
+    options.contentRoot = ContentWithHudPlaces();
     const Json report = Run(options, script);
     const std::vector<std::string> scenes = SceneNames(report);
     ASSERT_GE(scenes.size(), 3u);
@@ -267,7 +267,7 @@ TEST_F(LevelFlowScenario, NoBulletTimeOrPauseFollowsALeaveButtonIntoTheNextLevel
         RunOptions options;
         options.scene = "House";
         options.seconds = 4.5;
-        options.contentRoot = ContentWithLoading();
+        options.contentRoot = ContentWithHudPlaces();
         const Json report = Run(options, c.script);
         EXPECT_EQ(SceneNames(report), (std::vector<std::string>{"House", "Loading", "House"}));
         ASSERT_EQ(report["scenes"].size(), 3u);

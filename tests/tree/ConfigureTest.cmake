@@ -85,8 +85,8 @@ expect_missing(tests/game/weapons/partC.cmake "include could not find requested 
 expect_missing(game/weapons/CMakeLists.partB.cmake "include could not find requested file")
 expect_missing(bench/nav_bench.cpp "Cannot find source file")
 expect_missing(tests/game/effects/DataModelTest.cpp "Cannot find source file")
-expect_added(tests/engine/render/CMakeLists.txt
-             "game_add_test(test_engine_render SOURCES RenderTest.cpp LIBS engine_render)\n"
+expect_added(tests/engine/unlisted/CMakeLists.txt
+             "game_add_test(test_engine_unlisted SOURCES UnlistedTest.cpp LIBS engine_core)\n"
              "this test folder is not added")
 expect_added(tests/game/effects/TitleTest.cpp "" "no test program builds this file")
 expect_configure("the tree put back" "")
