@@ -295,6 +295,7 @@ void FPSRigidBodyWalker::Update() {
     FollowViewYaw();
     const InputControl* input = InputComponent.get();
     if (input == nullptr) return;
+    GatherStepInput(*input);
     UpdateCrouch(*input);
     UpdateProne(*input);
     // A jump press while low stands the player up instead of jumping.
@@ -473,7 +474,7 @@ void FPSRigidBodyWalker::UpdateJump(const InputControl& input, bool jumpPressUse
 void FPSRigidBodyWalker::FixedUpdate() {
     if (world().time().timeScale <= 0.0f) return;
     if (body_.get() == nullptr || capsule.get() == nullptr) return;
-    const InputControl* input = InputComponent.get();
+    const StepInput* input = TakeStepInput();
     UpdateWater();
     TestGround();
     ApplyInputRules(input);
@@ -493,6 +494,28 @@ void FPSRigidBodyWalker::FixedUpdate() {
         body.SetVelocity(engine::Vec3(v.x, verticalSpeedLimit, v.z));
     }
     UpdateDrowning();
+}
+
+void FPSRigidBodyWalker::GatherStepInput(const InputControl& input) {
+    heldSinceStep_.sprintHold = heldSinceStep_.sprintHold || input.sprintHold;
+    heldSinceStep_.fireHold = heldSinceStep_.fireHold || input.fireHold;
+    heldSinceStep_.zoomHold = heldSinceStep_.zoomHold || input.zoomHold;
+    heldSinceStep_.jumpHold = heldSinceStep_.jumpHold || input.jumpHold;
+    heldSinceStep_.crouchHold = heldSinceStep_.crouchHold || input.crouchHold;
+}
+
+const FPSRigidBodyWalker::StepInput* FPSRigidBodyWalker::TakeStepInput() {
+    const InputControl* input = InputComponent.get();
+    if (input == nullptr) return nullptr;
+    stepInput_.moveX = input->moveX;
+    stepInput_.moveY = input->moveY;
+    stepInput_.sprintHold = heldSinceStep_.sprintHold || input->sprintHold;
+    stepInput_.fireHold = heldSinceStep_.fireHold || input->fireHold;
+    stepInput_.zoomHold = heldSinceStep_.zoomHold || input->zoomHold;
+    stepInput_.jumpHold = heldSinceStep_.jumpHold || input->jumpHold;
+    stepInput_.crouchHold = heldSinceStep_.crouchHold || input->crouchHold;
+    heldSinceStep_ = StepInput{};
+    return &stepInput_;
 }
 
 void FPSRigidBodyWalker::UpdateWater() {
@@ -557,7 +580,7 @@ bool FPSRigidBodyWalker::WallAhead() const {
     });
 }
 
-void FPSRigidBodyWalker::ApplyInputRules(const InputControl* input) {
+void FPSRigidBodyWalker::ApplyInputRules(const StepInput* input) {
     const float lerpSpeed = swimming ? kSwimLerpSpeed : InputLerpSpeed;
     InputXLerpSpeed = lerpSpeed;
     InputYLerpSpeed = lerpSpeed;
@@ -626,7 +649,7 @@ void FPSRigidBodyWalker::CancelSprint() {
     cancelSprint = true;
 }
 
-void FPSRigidBodyWalker::UpdateSprint(const InputControl* input) {
+void FPSRigidBodyWalker::UpdateSprint(const StepInput* input) {
     const bool sprintHold = input != nullptr && input->sprintHold;
     const float moveX = input != nullptr ? input->moveX : 0.0f;
     const float moveY = input != nullptr ? input->moveY : 0.0f;
@@ -745,7 +768,7 @@ void FPSRigidBodyWalker::UpdateColliderHeight() {
     }
 }
 
-void FPSRigidBodyWalker::Move(const InputControl* input) {
+void FPSRigidBodyWalker::Move(const StepInput* input) {
     engine::Rigidbody& body = *body_;
     body.useGravity = !climbing;
     // On a ladder forward input climbs instead of pressing the body into the wall behind it.

@@ -290,7 +290,22 @@ public:
     static void Describe(engine::TypeBuilder<FPSRigidBodyWalker>& t);
 
 private:
+    /// What a physics step reads of the input. A held flag counts when it was seen on any frame
+    /// since the last step, so that a one-frame tap on a frame without a step (one frame in six
+    /// at 60 frames per second) still reaches the next step; the movement values are the latest.
+    struct StepInput {
+        float moveX = 0.0f;
+        float moveY = 0.0f;
+        bool sprintHold = false;
+        bool fireHold = false;
+        bool zoomHold = false;
+        bool jumpHold = false;
+        bool crouchHold = false;
+    };
+
     // --- per frame ---
+    /// Notes this frame's held flags for the next physics step.
+    void GatherStepInput(const InputControl& input);
     void FollowViewYaw();
     void UpdateCrouch(const InputControl& input);
     void UpdateProne(const InputControl& input);
@@ -299,16 +314,18 @@ private:
     void UpdateCameraHeight();
     void UpdateJump(const InputControl& input, bool jumpPressUsed);
     // --- per physics step, in this order ---
+    /// The input for this step (null without an input component); forgets the flags gathered.
+    const StepInput* TakeStepInput();
     void UpdateWater();
     void TestGround();
-    void ApplyInputRules(const InputControl* input);
+    void ApplyInputRules(const StepInput* input);
     void UpdateFall();
-    void UpdateSprint(const InputControl* input);
+    void UpdateSprint(const StepInput* input);
     void UpdateStamina();
     void UpdateRunning();
     void UpdateFactors();
     void UpdateColliderHeight();
-    void Move(const InputControl* input);
+    void Move(const StepInput* input);
     void ApplyExtraGravity();
     void UpdateDrowning();
     // --- postures and checks ---
@@ -351,6 +368,8 @@ private:
     bool jumpSoundArmed_ = true;            // the jump sound may play (re-armed on landing)
     bool wasMoving_ = false;                // moving last frame (friction switch)
     bool wasRunning_ = false;               // canRun in the last physics step
+    StepInput heldSinceStep_;               // held flags seen by the frames since the last step
+    StepInput stepInput_;                   // what the current step reads
 };
 
 }  // namespace player
