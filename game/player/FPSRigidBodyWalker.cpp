@@ -172,6 +172,9 @@ constexpr float kSprintInputThreshold = 0.1f;
 constexpr float kGroundCastRadius = 0.8f;
 /// How far below the feet the ground test (and ahead of the body the wall test) reaches, metres.
 constexpr float kGroundSkin = 0.1f;
+/// A step that sinks the feet less than this into the ground is left to the solver, metres
+/// (standing still sinks about 0.008 a step under the double gravity).
+constexpr float kLandingSinkTolerance = 0.02f;
 /// The head-room check's radius, as a fraction of capsuleCheckRadius.
 constexpr float kHeadRoomRadius = 0.9f;
 /// The ground ray's length as a multiple of the collider height.
@@ -488,11 +491,15 @@ void FPSRigidBodyWalker::FixedUpdate() {
     UpdateColliderHeight();
     limitStrafeSpeed = std::abs(inputX) > 0.5f && std::abs(inputY) > 0.5f ? diagonalStrafeAmt : 1.0f;
     Move(input);
-    ApplyExtraGravity();
+    const bool extraGravity = ApplyExtraGravity();
     engine::Rigidbody& body = *body_;
     if (const engine::Vec3 v = body.velocity(); v.y > verticalSpeedLimit) {
         body.SetVelocity(engine::Vec3(v.x, verticalSpeedLimit, v.z));
     }
+    // What the step adds to the vertical speed: the engine's gravity, the extra gravity, and
+    // the water's lift that cancels the gravity while swimming.
+    const float g = engine::Physics::gravity().y;
+    LandWithoutSinking((body.useGravity ? g : 0.0f) + (extraGravity ? g : 0.0f) - (swimming ? g : 0.0f));
     UpdateDrowning();
 }
 
@@ -802,11 +809,34 @@ void FPSRigidBodyWalker::Move(const StepInput* input) {
     body.AddForce(change, engine::ForceMode::VelocityChange);
 }
 
-void FPSRigidBodyWalker::ApplyExtraGravity() {
-    if (climbing || swimming) return;
-    if ((crouched || prone) && grounded) return;
+bool FPSRigidBodyWalker::ApplyExtraGravity() {
+    if (climbing || swimming) return false;
+    if ((crouched || prone) && grounded) return false;
     engine::Rigidbody& body = *body_;
     body.AddForce(engine::Physics::gravity() * body.mass, engine::ForceMode::Force);
+    return true;
+}
+
+void FPSRigidBodyWalker::LandWithoutSinking(float acceleration) {
+    // A fast fall would carry the feet deep into the floor in its last step; the solver then
+    // pushes the body out over several steps, during which the ground test (its spheres start
+    // just above the feet) begins inside the floor and loses it, and the landing counts again.
+    engine::Rigidbody& body = *body_;
+    const engine::Vec3 v = body.velocity();
+    const float dt = world().time().deltaTime;
+    const float descent = -(v.y + acceleration * dt) * dt;  // metres this step, speed after forces
+    if (descent <= kLandingSinkTolerance) return;
+    const CapsuleShape shape = ShapeOf(*capsule);
+    const engine::Vec3 span = engine::kUp * shape.HalfSpan();
+    const float castRadius = kGroundCastRadius * shape.radius;
+    const float gap = shape.radius - castRadius;  // from the cast's spheres down to the feet
+    const std::optional<engine::RaycastHit> ground =
+        engine::Physics::CapsuleCast(shape.centre - span, shape.centre + span, castRadius, -engine::kUp,
+                                     gap + descent, clipMask, engine::TriggerHits::Ignore);
+    if (!ground) return;
+    const float room = std::max(ground->distance - gap, 0.0f);  // from the feet to the ground
+    if (room >= descent) return;
+    body.SetVelocity(engine::Vec3(v.x, -room / dt - acceleration * dt, v.z));
 }
 
 void FPSRigidBodyWalker::UpdateDrowning() {

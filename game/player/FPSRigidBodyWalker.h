@@ -326,7 +326,11 @@ private:
     void UpdateFactors();
     void UpdateColliderHeight();
     void Move(const StepInput* input);
-    void ApplyExtraGravity();
+    /// Adds the extra gravity when it applies; true when it did.
+    bool ApplyExtraGravity();
+    /// Slows a fall so that this step ends with the feet on the ground below rather than in it;
+    /// `acceleration` is the vertical acceleration the step adds, metres per second squared.
+    void LandWithoutSinking(float acceleration);
     void UpdateDrowning();
     // --- postures and checks ---
     /// True when the space above the body up to a collider of `height` metres (feet kept where
