@@ -630,8 +630,9 @@ void FPSRigidBodyWalker::UpdateFall() {
             airTime = now;
             fallStartLevel = y;
         }
-        // A fall is measured from the highest point of the flight.
-        fallStartLevel = std::max(fallStartLevel, y);
+        // A fall is measured from the highest point of the flight; on a ladder the body is held,
+        // so a fall starts where the climb ends.
+        fallStartLevel = climbing ? y : std::max(fallStartLevel, y);
         fallingDistance = fallStartLevel - y;
         return;
     }
