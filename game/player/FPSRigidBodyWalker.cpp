@@ -222,6 +222,11 @@ constexpr float kSwimVerticalFactor = 0.5f;
 constexpr float kSoundBlend = 0.0f;
 constexpr float kSoundMinDistance = 1.0f;
 constexpr float kSoundMaxDistance = 500.0f;
+/// How fast the lean follows its input, full leans per second; the view's roll at a full lean,
+/// degrees; the head's radius when the lean collider is not a sphere, metres.
+constexpr float kLeanRate = 4.0f;
+constexpr float kLeanRoll = 10.0f;
+constexpr float kLeanHeadRadius = 0.2f;
 /// Yaw differences below this, degrees, leave the body as it is.
 constexpr float kYawEpsilon = 1e-4f;
 
@@ -311,6 +316,7 @@ void FPSRigidBodyWalker::Update() {
     UpdateRisen();
     UpdateMoving();
     UpdateCameraHeight();
+    UpdateLean(*input);
     // A reload press during a sprint ends the sprint when the weapon takes the reload.
     if (input->reloadPress && sprintActive && !sprintReload && FPSPlayerComponent.get() != nullptr) {
         if (weapons::WeaponBehavior* weapon = FPSPlayerComponent->WeaponBehaviorComponent.get()) {
@@ -429,6 +435,51 @@ void FPSRigidBodyWalker::UpdateCameraHeight() {
     local.y = engine::math::SmoothDamp(local.y, midPos, cameraVelocity_, camDampSpeed, world().time().deltaTime,
                                        std::numeric_limits<float>::infinity());
     view.SetLocalPosition(local);
+}
+
+void FPSRigidBodyWalker::UpdateLean(const InputControl& input) {
+    float target = 0.0f;
+    if (allowLeaning && !canRun && !climbing && !prone) {
+        target = (input.leanRightHold ? 1.0f : 0.0f) - (input.leanLeftHold ? 1.0f : 0.0f);
+    }
+    leanFactorAmt = crouched ? crouchLeanAmt : standLeanAmt;
+    leanAmt = engine::math::MoveTowards(leanAmt, target, kLeanRate * world().time().deltaTime);
+
+    engine::GameObject* camera = mainCamObj.get();
+    const bool below = camera != nullptr && camera->transform().parent() == &transform();
+    const float reach = leanDistance * leanFactorAmt;
+    if (below && leanAmt != 0.0f && reach > 0.0f) {
+        // The head goes out sideways from where it is when upright, until the lean collider
+        // meets a wall.
+        const engine::Vec3 local = camera->transform().localPosition();
+        const engine::Vec3 head = transform().TransformPoint(engine::Vec3(0.0f, local.y, local.z));
+        const float side = leanAmt > 0.0f ? 1.0f : -1.0f;
+        const std::optional<engine::RaycastHit> wall =
+            engine::Physics::SphereCast(head, LeanRadius(), transform().right() * side, std::abs(leanAmt) * reach,
+                                        clipMask, engine::TriggerHits::Ignore);
+        if (wall) leanAmt = side * std::min(std::abs(leanAmt), wall->distance / reach);
+    }
+    if (below) {
+        engine::Transform& view = camera->transform();
+        engine::Vec3 local = view.localPosition();
+        local.x = leanAmt * reach;
+        view.SetLocalPosition(local);
+        // The view look has set this frame's yaw and pitch without roll; the lean adds its roll.
+        const SmoothMouseLook* look = MouseLookComponent.get();
+        if (look == nullptr || !look->thirdPerson) {
+            const engine::Vec3 e = engine::math::EulerAngles(view.rotation());
+            view.SetRotation(engine::math::Euler(e.x, e.y, -leanAmt * kLeanRoll));
+        }
+    }
+    if (engine::GameObject* head = leanObj.get()) head->transform().SetPosition(CameraPosition());
+}
+
+float FPSRigidBodyWalker::LeanRadius() const {
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(leanCol.get())) {
+        const engine::Vec3 scale = sphere->transform().lossyScale();
+        return sphere->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    }
+    return kLeanHeadRadius;
 }
 
 void FPSRigidBodyWalker::UpdateJump(const InputControl& input, bool jumpPressUsed) {
@@ -859,17 +910,30 @@ void FPSRigidBodyWalker::UpdateDrowning() {
 
 // --- water and ladders ---------------------------------------------------------------------
 
-void FPSRigidBodyWalker::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Water")) {
+void FPSRigidBodyWalker::OnTriggerEnter(engine::Collider& other) { EnterVolume(other); }
+
+void FPSRigidBodyWalker::OnTriggerStay(engine::Collider& other) {
+    if (water_.get() != &other && ladder_.get() != &other) EnterVolume(other);
+}
+
+void FPSRigidBodyWalker::EnterVolume(engine::Collider& other) {
+    const engine::GameObject& volume = other.gameObject();
+    const bool water = volume.CompareTag("Water");
+    if (!water && !volume.CompareTag("Ladder")) return;
+    // The player's other colliders (the lean collider at the head) report the volume too.
+    if (!CapsuleTouches(other)) return;
+    if (water) {
         water_ = &other;
         inWater = true;
-    } else if (other.gameObject().CompareTag("Ladder")) {
+    } else {
         ladder_ = &other;
         climbing = true;
     }
 }
 
 void FPSRigidBodyWalker::OnTriggerExit(engine::Collider& other) {
+    if (water_.get() != &other && ladder_.get() != &other) return;
+    if (CapsuleTouches(other)) return;  // another of the player's colliders left it
     if (water_.get() == &other) {
         water_ = nullptr;
         inWater = belowWater = holdingBreath = swimming = false;
@@ -892,6 +956,24 @@ bool FPSRigidBodyWalker::RoomFor(float height) const {
     if (upper <= shape.centre.y) return true;  // not taller than the body is now
     return !engine::Physics::CheckCapsule(shape.centre, engine::Vec3(shape.centre.x, upper, shape.centre.z), radius,
                                           clipMask, engine::TriggerHits::Ignore);
+}
+
+bool FPSRigidBodyWalker::CapsuleTouches(const engine::Collider& other) const {
+    const engine::CapsuleCollider* cap = capsule.get();
+    if (cap == nullptr) return true;
+    // The capsule as spheres along its axis, at most a radius apart.
+    const CapsuleShape shape = ShapeOf(*cap);
+    const float span = shape.HalfSpan();
+    const int gaps = std::max(1, static_cast<int>(std::ceil(2.0f * span / std::max(shape.radius, 1e-3f))));
+    const engine::LayerMask layer{1u << static_cast<unsigned>(other.gameObject().layer())};
+    for (int i = 0; i <= gaps; ++i) {
+        const float along = -span + 2.0f * span * static_cast<float>(i) / static_cast<float>(gaps);
+        const engine::Vec3 centre = shape.centre + engine::kUp * along;
+        for (const engine::Ref<engine::Collider>& touched : engine::Physics::OverlapSphere(centre, shape.radius, layer)) {
+            if (touched.get() == &other) return true;
+        }
+    }
+    return false;
 }
 
 void FPSRigidBodyWalker::PlayAtCamera(const engine::AudioClip* clip, float volume) const {

@@ -97,9 +97,10 @@ public:
     bool sprintReload = false;
 
     // --- leaning --------------------------------------------------------------------------------
-    /// Sideways lean offset, metres.
+    /// Sideways lean offset of the view at a full lean, metres.
     float leanDistance = 0.75f;
-    /// Lean scale standing, crouched, and the factor in use.
+    /// Lean scale standing, crouched, and the factor in use (the offset is leanAmt x
+    /// leanDistance x leanFactorAmt).
     float standLeanAmt = 1.0f;
     float crouchLeanAmt = 1.0f;
     float leanFactorAmt = 1.0f;
@@ -273,14 +274,18 @@ public:
     /// camera, and fills the stamina.
     void Start() override;
     /// Per frame: the body takes the view's yaw; crouch, prone and jump presses; the camera
-    /// height; the moving flag and the friction; landing and jumping.
+    /// height and lean; the moving flag and the friction; landing and jumping.
     void Update() override;
     /// Per physics step: ground test, input rules, falls, sprint and stamina, speed, collider
     /// height, movement, extra gravity, the upward speed cap and drowning.
     void FixedUpdate() override;
-    /// Notes entering a water volume (a trigger tagged "Water") or a ladder (tagged "Ladder").
+    /// Notes entering a water volume (a trigger tagged "Water") or a ladder (tagged "Ladder")
+    /// with the body's capsule; the lean collider at the head does not count.
     void OnTriggerEnter(engine::Collider& other) override;
-    /// Notes leaving a water volume or a ladder.
+    /// Takes a water volume or ladder the capsule has come to touch while another of the
+    /// player's colliders was already in it.
+    void OnTriggerStay(engine::Collider& other) override;
+    /// Notes leaving a water volume or a ladder, once the capsule no longer touches it.
     void OnTriggerExit(engine::Collider& other) override;
 
     /// Sends fallDamageMultiplier x fallDistance (metres) to the player as damage with no
@@ -312,6 +317,9 @@ private:
     void UpdateRisen();
     void UpdateMoving();
     void UpdateCameraHeight();
+    /// Leans the view sideways and rolls it by the lean inputs, as far as the lean collider
+    /// clears the walls; moves the lean object to the head.
+    void UpdateLean(const InputControl& input);
     void UpdateJump(const InputControl& input, bool jumpPressUsed);
     // --- per physics step, in this order ---
     /// The input for this step (null without an input component); forgets the flags gathered.
@@ -338,6 +346,10 @@ private:
     bool RoomFor(float height) const;
     /// True when a solid, static obstacle steeper than slopeLimit lies just ahead of the body.
     bool WallAhead() const;
+    /// True when the body's capsule touches the collider (a trigger the player is in).
+    bool CapsuleTouches(const engine::Collider& other) const;
+    /// Takes a water volume or a ladder the capsule is in.
+    void EnterVolume(engine::Collider& other);
     void EnterCrouch(bool fromProne);
     void EnterProne();
     void StandUp();
@@ -354,6 +366,8 @@ private:
     engine::Vec3 CameraPosition() const;
     /// The camera's height above the body, metres.
     float CameraHeight() const;
+    /// The lean collider's radius (a sphere's), or a head's, metres.
+    float LeanRadius() const;
     /// The view that sets the body's yaw, or null.
     engine::Transform* View() const;
     /// Scaled game time, seconds.
