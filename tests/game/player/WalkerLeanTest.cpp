@@ -51,6 +51,27 @@ TEST(WalkerLean, TheLeanInputsMoveAndRollTheViewAndTheLeanObjectFollowsTheHead) 
     }
 }
 
+TEST(WalkerLean, TheRollComesOnTopOfTheViewLookWithoutBendingItsAim) {
+    WalkerLevel level;
+    level.withViewLook = true;
+    level.Floor();
+    FPSRigidBodyWalker& walker = level.Spawn();
+    level.Run(0.6f);
+    level.Hold("Lean Right");
+    level.keys.SetAxis("Mouse X", 2.0f);
+    level.keys.SetAxis("Mouse Y", 1.0f);
+    level.Run(0.2f);
+    level.keys.SetAxis("Mouse X", 0.0f);
+    level.keys.SetAxis("Mouse Y", 0.0f);
+    level.Run(1.0f);  // the smoothing settles on the target
+    ASSERT_FLOAT_EQ(walker.leanAmt, 1.0f);
+    const engine::Vec3 e = engine::math::EulerAngles(level.camera->transform().rotation());
+    EXPECT_NEAR(engine::math::DeltaAngle(0.0f, e.y), level.look->rotationX, 0.01f);
+    EXPECT_NEAR(-engine::math::DeltaAngle(0.0f, e.x), level.look->rotationY, 0.01f);
+    EXPECT_NEAR(engine::math::DeltaAngle(0.0f, e.z), -10.0f, 0.01f) << "a full lean rolls 10 degrees";
+    EXPECT_NEAR(engine::math::EulerAngles(level.body->transform().rotation()).y, e.y, 0.01f);
+}
+
 TEST(WalkerLean, AWallBesideTheHeadStopsTheLean) {
     WalkerLevel level;
     level.Floor();
