@@ -969,7 +969,9 @@ bool FPSRigidBodyWalker::CapsuleTouches(const engine::Collider& other) const {
     for (int i = 0; i <= gaps; ++i) {
         const float along = -span + 2.0f * span * static_cast<float>(i) / static_cast<float>(gaps);
         const engine::Vec3 centre = shape.centre + engine::kUp * along;
-        for (const engine::Ref<engine::Collider>& touched : engine::Physics::OverlapSphere(centre, shape.radius, layer)) {
+        const std::vector<engine::Ref<engine::Collider>> touching =
+            engine::Physics::OverlapSphere(centre, shape.radius, layer);
+        for (const engine::Ref<engine::Collider>& touched : touching) {
             if (touched.get() == &other) return true;
         }
     }

@@ -1,8 +1,8 @@
 // game/player/FPSRigidBodyWalker.h: moves the player's body, a rigid body with a capsule, by
 // velocity changes every physics step: walking, sprinting on limited stamina, crouching and lying
 // prone with matching capsule and camera heights, jumping with a guard against repeated hops,
-// landing, falling damage, extra gravity and drowning. Every movement flag the weapons, the NPCs
-// and the player component read is produced here.
+// landing, falling damage, extra gravity, drowning and leaning. Every movement flag the weapons,
+// the NPCs and the player component read is produced here.
 #pragma once
 
 #include <string>

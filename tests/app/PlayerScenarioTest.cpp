@@ -31,8 +31,10 @@ protected:
     }
     ~PlayerScenario() override { std::filesystem::remove_all(dir_); }
 
-    /// Runs survival on House for `seconds` with a script; the parsed report.
-    Json Run(double seconds, const std::string& script, std::vector<std::string> inspect = {"FPSPlayer", "HealthText"}) {
+    /// Runs survival on House for `seconds` with a script, inspecting the given component
+    /// types; the parsed report.
+    Json Run(double seconds, const std::string& script,
+             std::vector<std::string> inspect = {"FPSPlayer", "HealthText"}) {
         const std::filesystem::path file = dir_ / "script.json";
         std::ofstream(file, std::ios::binary) << script;
         RunOptions options;
