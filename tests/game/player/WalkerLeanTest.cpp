@@ -1,9 +1,11 @@
 // Leaning on real colliders: the lean inputs move the view sideways and roll it, the lean object
-// goes with the head, a wall beside the head stops the lean, and the states that rule leaning out.
+// goes with the head, a wall beside the head stops the lean, the states that rule leaning out, and
+// damage to the lean collider reaching the player.
 #include <cmath>
 #include <string>
 
 #include "WalkerFixture.h"
+#include "game/player/LeanColliderDamage.h"
 
 namespace player::test {
 namespace {
@@ -184,6 +186,17 @@ TEST(WalkerLean, OnlyTheBodyGetsOnALadderOrIntoWaterNotTheLeaningHead) {
         EXPECT_TRUE(walker.inWater);
         EXPECT_TRUE(walker.swimming);
     }
+}
+
+TEST(WalkerLean, DamageToTheLeanColliderReachesThePlayer) {
+    WalkerLevel level;
+    level.Floor();
+    level.Spawn();
+    auto& head = level.lean->AddComponent<LeanColliderDamage>();
+    level.Run(0.1f);
+    EXPECT_EQ(head.FPSPlayerComponent.get(), level.player) << "found in the parents";
+    head.ApplyDamage(20.0f);
+    EXPECT_FLOAT_EQ(level.player->hitPoints, 90.0f) << "as a hit on the body: half of it in survival";
 }
 
 }  // namespace
