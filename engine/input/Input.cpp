@@ -2,7 +2,9 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -40,7 +42,16 @@ void Input::SetButton(std::string_view name, bool held) {
     if (held != b.held) b.bounced = true;
 }
 
-void Input::SetAxis(std::string_view name, float raw) { Slot(axes_, name).fed = raw; }
+void Input::SetAxis(std::string_view name, float raw) {
+    Axis& a = Slot(axes_, name);
+    if (!std::isfinite(raw)) {
+        if (!a.warned) Log::Warningf("input: the axis \"{}\" was fed {}; it reads as 0", name, raw);
+        a.warned = true;
+        a.fed = 0.0f;
+        return;
+    }
+    a.fed = std::clamp(raw, -kMaxAxis, kMaxAxis);
+}
 
 bool Input::GetButton(std::string_view name) const {
     const Button* b = FindIn(buttons_, name);

@@ -9,7 +9,9 @@
 // with "down", then "up" the frame after. Likewise a release and re-press within one frame while
 // held gives one frame of "up" and then "down" the frame after. Quicker changes merge.
 //
-// Axes: the raw value is the last one fed. The smoothed value moves toward it at 3 units per
+// Axes: the raw value is the last one fed, cut to -kMaxAxis..kMaxAxis; a value that is not a
+// number or infinite (a broken pad driver, a script) is read as 0 and warned about once per axis,
+// so that it never reaches the view angles. The smoothed value moves toward it at 3 units per
 // second of unscaled frame time (so it runs while the game is paused) and never overshoots; when
 // the raw value has the opposite sign it first snaps to 0, like a game-pad stick let go of and
 // pushed the other way, then moves on from 0 in the same frame.
@@ -31,6 +33,9 @@ class Input : public Subsystem {
 public:
     /// How fast a smoothed axis follows its raw value, in units per unscaled second.
     static constexpr float kAxisSpeed = 3.0f;
+    /// Raw axis values are cut to -kMaxAxis..kMaxAxis (far beyond any stick, and beyond any
+    /// mouse movement of one frame).
+    static constexpr float kMaxAxis = 1000.0f;
 
     std::string_view name() const override { return "input"; }
 
@@ -39,7 +44,8 @@ public:
 
     /// Feeds a button's held state; seen from the next input phase.
     void SetButton(std::string_view name, bool held);
-    /// Feeds an axis's raw value (usually -1..1); seen from the next input phase.
+    /// Feeds an axis's raw value (usually -1..1; cut to -kMaxAxis..kMaxAxis, 0 when not finite);
+    /// seen from the next input phase.
     void SetAxis(std::string_view name, float raw);
 
     /// The button is held this frame (an on-screen button's pressed state too).
@@ -70,6 +76,7 @@ private:
         bool up = false;
     };
     struct Axis {
+        bool warned = false;     // a value that is not finite has been reported
         float fed = 0.0f;
         float raw = 0.0f;        // seen this frame
         float smoothed = 0.0f;   // seen this frame

@@ -172,6 +172,9 @@ constexpr float kSprintInputThreshold = 0.1f;
 constexpr float kGroundCastRadius = 0.8f;
 /// How far below the feet the ground test (and ahead of the body the wall test) reaches, metres.
 constexpr float kGroundSkin = 0.1f;
+/// A step that sinks the feet less than this into the ground is left to the solver, metres
+/// (standing still sinks about 0.008 a step under the double gravity).
+constexpr float kLandingSinkTolerance = 0.02f;
 /// The head-room check's radius, as a fraction of capsuleCheckRadius.
 constexpr float kHeadRoomRadius = 0.9f;
 /// The ground ray's length as a multiple of the collider height.
@@ -219,6 +222,11 @@ constexpr float kSwimVerticalFactor = 0.5f;
 constexpr float kSoundBlend = 0.0f;
 constexpr float kSoundMinDistance = 1.0f;
 constexpr float kSoundMaxDistance = 500.0f;
+/// How fast the lean follows its input, full leans per second; the view's roll at a full lean,
+/// degrees; the head's radius when the lean collider is not a sphere, metres.
+constexpr float kLeanRate = 4.0f;
+constexpr float kLeanRoll = 10.0f;
+constexpr float kLeanHeadRadius = 0.2f;
 /// Yaw differences below this, degrees, leave the body as it is.
 constexpr float kYawEpsilon = 1e-4f;
 
@@ -295,6 +303,7 @@ void FPSRigidBodyWalker::Update() {
     FollowViewYaw();
     const InputControl* input = InputComponent.get();
     if (input == nullptr) return;
+    GatherStepInput(*input);
     UpdateCrouch(*input);
     UpdateProne(*input);
     // A jump press while low stands the player up instead of jumping.
@@ -307,6 +316,7 @@ void FPSRigidBodyWalker::Update() {
     UpdateRisen();
     UpdateMoving();
     UpdateCameraHeight();
+    UpdateLean(*input);
     // A reload press during a sprint ends the sprint when the weapon takes the reload.
     if (input->reloadPress && sprintActive && !sprintReload && FPSPlayerComponent.get() != nullptr) {
         if (weapons::WeaponBehavior* weapon = FPSPlayerComponent->WeaponBehaviorComponent.get()) {
@@ -427,6 +437,51 @@ void FPSRigidBodyWalker::UpdateCameraHeight() {
     view.SetLocalPosition(local);
 }
 
+void FPSRigidBodyWalker::UpdateLean(const InputControl& input) {
+    float target = 0.0f;
+    if (allowLeaning && !canRun && !climbing && !prone) {
+        target = (input.leanRightHold ? 1.0f : 0.0f) - (input.leanLeftHold ? 1.0f : 0.0f);
+    }
+    leanFactorAmt = crouched ? crouchLeanAmt : standLeanAmt;
+    leanAmt = engine::math::MoveTowards(leanAmt, target, kLeanRate * world().time().deltaTime);
+
+    engine::GameObject* camera = mainCamObj.get();
+    const bool below = camera != nullptr && camera->transform().parent() == &transform();
+    const float reach = leanDistance * leanFactorAmt;
+    if (below && leanAmt != 0.0f && reach > 0.0f) {
+        // The head goes out sideways from where it is when upright, until the lean collider
+        // meets a wall.
+        const engine::Vec3 local = camera->transform().localPosition();
+        const engine::Vec3 head = transform().TransformPoint(engine::Vec3(0.0f, local.y, local.z));
+        const float side = leanAmt > 0.0f ? 1.0f : -1.0f;
+        const std::optional<engine::RaycastHit> wall =
+            engine::Physics::SphereCast(head, LeanRadius(), transform().right() * side, std::abs(leanAmt) * reach,
+                                        clipMask, engine::TriggerHits::Ignore);
+        if (wall) leanAmt = side * std::min(std::abs(leanAmt), wall->distance / reach);
+    }
+    if (below) {
+        engine::Transform& view = camera->transform();
+        engine::Vec3 local = view.localPosition();
+        local.x = leanAmt * reach;
+        view.SetLocalPosition(local);
+        // The view look has set this frame's yaw and pitch without roll; the lean adds its roll.
+        const SmoothMouseLook* look = MouseLookComponent.get();
+        if (look == nullptr || !look->thirdPerson) {
+            const engine::Vec3 e = engine::math::EulerAngles(view.rotation());
+            view.SetRotation(engine::math::Euler(e.x, e.y, -leanAmt * kLeanRoll));
+        }
+    }
+    if (engine::GameObject* head = leanObj.get()) head->transform().SetPosition(CameraPosition());
+}
+
+float FPSRigidBodyWalker::LeanRadius() const {
+    if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(leanCol.get())) {
+        const engine::Vec3 scale = sphere->transform().lossyScale();
+        return sphere->radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    }
+    return kLeanHeadRadius;
+}
+
 void FPSRigidBodyWalker::UpdateJump(const InputControl& input, bool jumpPressUsed) {
     const float now = Now();
     if (!grounded) {
@@ -473,7 +528,7 @@ void FPSRigidBodyWalker::UpdateJump(const InputControl& input, bool jumpPressUse
 void FPSRigidBodyWalker::FixedUpdate() {
     if (world().time().timeScale <= 0.0f) return;
     if (body_.get() == nullptr || capsule.get() == nullptr) return;
-    const InputControl* input = InputComponent.get();
+    const StepInput* input = TakeStepInput();
     UpdateWater();
     TestGround();
     ApplyInputRules(input);
@@ -487,12 +542,38 @@ void FPSRigidBodyWalker::FixedUpdate() {
     UpdateColliderHeight();
     limitStrafeSpeed = std::abs(inputX) > 0.5f && std::abs(inputY) > 0.5f ? diagonalStrafeAmt : 1.0f;
     Move(input);
-    ApplyExtraGravity();
+    const bool extraGravity = ApplyExtraGravity();
     engine::Rigidbody& body = *body_;
     if (const engine::Vec3 v = body.velocity(); v.y > verticalSpeedLimit) {
         body.SetVelocity(engine::Vec3(v.x, verticalSpeedLimit, v.z));
     }
+    // What the step adds to the vertical speed: the engine's gravity, the extra gravity, and
+    // the water's lift that cancels the gravity while swimming.
+    const float g = engine::Physics::gravity().y;
+    LandWithoutSinking((body.useGravity ? g : 0.0f) + (extraGravity ? g : 0.0f) - (swimming ? g : 0.0f));
     UpdateDrowning();
+}
+
+void FPSRigidBodyWalker::GatherStepInput(const InputControl& input) {
+    heldSinceStep_.sprintHold = heldSinceStep_.sprintHold || input.sprintHold;
+    heldSinceStep_.fireHold = heldSinceStep_.fireHold || input.fireHold;
+    heldSinceStep_.zoomHold = heldSinceStep_.zoomHold || input.zoomHold;
+    heldSinceStep_.jumpHold = heldSinceStep_.jumpHold || input.jumpHold;
+    heldSinceStep_.crouchHold = heldSinceStep_.crouchHold || input.crouchHold;
+}
+
+const FPSRigidBodyWalker::StepInput* FPSRigidBodyWalker::TakeStepInput() {
+    const InputControl* input = InputComponent.get();
+    if (input == nullptr) return nullptr;
+    stepInput_.moveX = input->moveX;
+    stepInput_.moveY = input->moveY;
+    stepInput_.sprintHold = heldSinceStep_.sprintHold || input->sprintHold;
+    stepInput_.fireHold = heldSinceStep_.fireHold || input->fireHold;
+    stepInput_.zoomHold = heldSinceStep_.zoomHold || input->zoomHold;
+    stepInput_.jumpHold = heldSinceStep_.jumpHold || input->jumpHold;
+    stepInput_.crouchHold = heldSinceStep_.crouchHold || input->crouchHold;
+    heldSinceStep_ = StepInput{};
+    return &stepInput_;
 }
 
 void FPSRigidBodyWalker::UpdateWater() {
@@ -557,7 +638,7 @@ bool FPSRigidBodyWalker::WallAhead() const {
     });
 }
 
-void FPSRigidBodyWalker::ApplyInputRules(const InputControl* input) {
+void FPSRigidBodyWalker::ApplyInputRules(const StepInput* input) {
     const float lerpSpeed = swimming ? kSwimLerpSpeed : InputLerpSpeed;
     InputXLerpSpeed = lerpSpeed;
     InputYLerpSpeed = lerpSpeed;
@@ -600,8 +681,9 @@ void FPSRigidBodyWalker::UpdateFall() {
             airTime = now;
             fallStartLevel = y;
         }
-        // A fall is measured from the highest point of the flight.
-        fallStartLevel = std::max(fallStartLevel, y);
+        // A fall is measured from the highest point of the flight; on a ladder the body is held,
+        // so a fall starts where the climb ends.
+        fallStartLevel = climbing ? y : std::max(fallStartLevel, y);
         fallingDistance = fallStartLevel - y;
         return;
     }
@@ -626,7 +708,7 @@ void FPSRigidBodyWalker::CancelSprint() {
     cancelSprint = true;
 }
 
-void FPSRigidBodyWalker::UpdateSprint(const InputControl* input) {
+void FPSRigidBodyWalker::UpdateSprint(const StepInput* input) {
     const bool sprintHold = input != nullptr && input->sprintHold;
     const float moveX = input != nullptr ? input->moveX : 0.0f;
     const float moveY = input != nullptr ? input->moveY : 0.0f;
@@ -745,7 +827,7 @@ void FPSRigidBodyWalker::UpdateColliderHeight() {
     }
 }
 
-void FPSRigidBodyWalker::Move(const InputControl* input) {
+void FPSRigidBodyWalker::Move(const StepInput* input) {
     engine::Rigidbody& body = *body_;
     body.useGravity = !climbing;
     // On a ladder forward input climbs instead of pressing the body into the wall behind it.
@@ -779,11 +861,34 @@ void FPSRigidBodyWalker::Move(const InputControl* input) {
     body.AddForce(change, engine::ForceMode::VelocityChange);
 }
 
-void FPSRigidBodyWalker::ApplyExtraGravity() {
-    if (climbing || swimming) return;
-    if ((crouched || prone) && grounded) return;
+bool FPSRigidBodyWalker::ApplyExtraGravity() {
+    if (climbing || swimming) return false;
+    if ((crouched || prone) && grounded) return false;
     engine::Rigidbody& body = *body_;
     body.AddForce(engine::Physics::gravity() * body.mass, engine::ForceMode::Force);
+    return true;
+}
+
+void FPSRigidBodyWalker::LandWithoutSinking(float acceleration) {
+    // A fast fall would carry the feet deep into the floor in its last step; the solver then
+    // pushes the body out over several steps, during which the ground test (its spheres start
+    // just above the feet) begins inside the floor and loses it, and the landing counts again.
+    engine::Rigidbody& body = *body_;
+    const engine::Vec3 v = body.velocity();
+    const float dt = world().time().deltaTime;
+    const float descent = -(v.y + acceleration * dt) * dt;  // metres this step, speed after forces
+    if (descent <= kLandingSinkTolerance) return;
+    const CapsuleShape shape = ShapeOf(*capsule);
+    const engine::Vec3 span = engine::kUp * shape.HalfSpan();
+    const float castRadius = kGroundCastRadius * shape.radius;
+    const float gap = shape.radius - castRadius;  // from the cast's spheres down to the feet
+    const std::optional<engine::RaycastHit> ground =
+        engine::Physics::CapsuleCast(shape.centre - span, shape.centre + span, castRadius, -engine::kUp,
+                                     gap + descent, clipMask, engine::TriggerHits::Ignore);
+    if (!ground) return;
+    const float room = std::max(ground->distance - gap, 0.0f);  // from the feet to the ground
+    if (room >= descent) return;
+    body.SetVelocity(engine::Vec3(v.x, -room / dt - acceleration * dt, v.z));
 }
 
 void FPSRigidBodyWalker::UpdateDrowning() {
@@ -805,17 +910,30 @@ void FPSRigidBodyWalker::UpdateDrowning() {
 
 // --- water and ladders ---------------------------------------------------------------------
 
-void FPSRigidBodyWalker::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag("Water")) {
+void FPSRigidBodyWalker::OnTriggerEnter(engine::Collider& other) { EnterVolume(other); }
+
+void FPSRigidBodyWalker::OnTriggerStay(engine::Collider& other) {
+    if (water_.get() != &other && ladder_.get() != &other) EnterVolume(other);
+}
+
+void FPSRigidBodyWalker::EnterVolume(engine::Collider& other) {
+    const engine::GameObject& volume = other.gameObject();
+    const bool water = volume.CompareTag("Water");
+    if (!water && !volume.CompareTag("Ladder")) return;
+    // The player's other colliders (the lean collider at the head) report the volume too.
+    if (!CapsuleTouches(other)) return;
+    if (water) {
         water_ = &other;
         inWater = true;
-    } else if (other.gameObject().CompareTag("Ladder")) {
+    } else {
         ladder_ = &other;
         climbing = true;
     }
 }
 
 void FPSRigidBodyWalker::OnTriggerExit(engine::Collider& other) {
+    if (water_.get() != &other && ladder_.get() != &other) return;
+    if (CapsuleTouches(other)) return;  // another of the player's colliders left it
     if (water_.get() == &other) {
         water_ = nullptr;
         inWater = belowWater = holdingBreath = swimming = false;
@@ -838,6 +956,26 @@ bool FPSRigidBodyWalker::RoomFor(float height) const {
     if (upper <= shape.centre.y) return true;  // not taller than the body is now
     return !engine::Physics::CheckCapsule(shape.centre, engine::Vec3(shape.centre.x, upper, shape.centre.z), radius,
                                           clipMask, engine::TriggerHits::Ignore);
+}
+
+bool FPSRigidBodyWalker::CapsuleTouches(const engine::Collider& other) const {
+    const engine::CapsuleCollider* cap = capsule.get();
+    if (cap == nullptr) return true;
+    // The capsule as spheres along its axis, at most a radius apart.
+    const CapsuleShape shape = ShapeOf(*cap);
+    const float span = shape.HalfSpan();
+    const int gaps = std::max(1, static_cast<int>(std::ceil(2.0f * span / std::max(shape.radius, 1e-3f))));
+    const engine::LayerMask layer{1u << static_cast<unsigned>(other.gameObject().layer())};
+    for (int i = 0; i <= gaps; ++i) {
+        const float along = -span + 2.0f * span * static_cast<float>(i) / static_cast<float>(gaps);
+        const engine::Vec3 centre = shape.centre + engine::kUp * along;
+        const std::vector<engine::Ref<engine::Collider>> touching =
+            engine::Physics::OverlapSphere(centre, shape.radius, layer);
+        for (const engine::Ref<engine::Collider>& touched : touching) {
+            if (touched.get() == &other) return true;
+        }
+    }
+    return false;
 }
 
 void FPSRigidBodyWalker::PlayAtCamera(const engine::AudioClip* clip, float volume) const {

@@ -1,8 +1,8 @@
 // game/player/FPSRigidBodyWalker.h: moves the player's body, a rigid body with a capsule, by
 // velocity changes every physics step: walking, sprinting on limited stamina, crouching and lying
 // prone with matching capsule and camera heights, jumping with a guard against repeated hops,
-// landing, falling damage, extra gravity and drowning. Every movement flag the weapons, the NPCs
-// and the player component read is produced here.
+// landing, falling damage, extra gravity, drowning and leaning. Every movement flag the weapons,
+// the NPCs and the player component read is produced here.
 #pragma once
 
 #include <string>
@@ -98,9 +98,10 @@ public:
     bool sprintReload = false;
 
     // --- leaning --------------------------------------------------------------------------------
-    /// Sideways lean offset, metres.
+    /// Sideways lean offset of the view at a full lean, metres.
     float leanDistance = 0.75f;
-    /// Lean scale standing, crouched, and the factor in use.
+    /// Lean scale standing, crouched, and the factor in use (the offset is leanAmt x
+    /// leanDistance x leanFactorAmt).
     float standLeanAmt = 1.0f;
     float crouchLeanAmt = 1.0f;
     float leanFactorAmt = 1.0f;
@@ -274,14 +275,18 @@ public:
     /// camera, and fills the stamina.
     void Start() override;
     /// Per frame: the body takes the view's yaw; crouch, prone and jump presses; the camera
-    /// height; the moving flag and the friction; landing and jumping.
+    /// height and lean; the moving flag and the friction; landing and jumping.
     void Update() override;
     /// Per physics step: ground test, input rules, falls, sprint and stamina, speed, collider
     /// height, movement, extra gravity, the upward speed cap and drowning.
     void FixedUpdate() override;
-    /// Notes entering a water volume (a trigger tagged "Water") or a ladder (tagged "Ladder").
+    /// Notes entering a water volume (a trigger tagged "Water") or a ladder (tagged "Ladder")
+    /// with the body's capsule; the lean collider at the head does not count.
     void OnTriggerEnter(engine::Collider& other) override;
-    /// Notes leaving a water volume or a ladder.
+    /// Takes a water volume or ladder the capsule has come to touch while another of the
+    /// player's colliders was already in it.
+    void OnTriggerStay(engine::Collider& other) override;
+    /// Notes leaving a water volume or a ladder, once the capsule no longer touches it.
     void OnTriggerExit(engine::Collider& other) override;
 
     /// Sends fallDamageMultiplier x fallDistance (metres) to the player as damage with no
@@ -291,26 +296,50 @@ public:
     static void Describe(engine::TypeBuilder<FPSRigidBodyWalker>& t);
 
 private:
+    /// What a physics step reads of the input. A held flag counts when it was seen on any frame
+    /// since the last step, so that a one-frame tap on a frame without a step (one frame in six
+    /// at 60 frames per second) still reaches the next step; the movement values are the latest.
+    struct StepInput {
+        float moveX = 0.0f;
+        float moveY = 0.0f;
+        bool sprintHold = false;
+        bool fireHold = false;
+        bool zoomHold = false;
+        bool jumpHold = false;
+        bool crouchHold = false;
+    };
+
     // --- per frame ---
+    /// Notes this frame's held flags for the next physics step.
+    void GatherStepInput(const InputControl& input);
     void FollowViewYaw();
     void UpdateCrouch(const InputControl& input);
     void UpdateProne(const InputControl& input);
     void UpdateRisen();
     void UpdateMoving();
     void UpdateCameraHeight();
+    /// Leans the view sideways and rolls it by the lean inputs, as far as the lean collider
+    /// clears the walls; moves the lean object to the head.
+    void UpdateLean(const InputControl& input);
     void UpdateJump(const InputControl& input, bool jumpPressUsed);
     // --- per physics step, in this order ---
+    /// The input for this step (null without an input component); forgets the flags gathered.
+    const StepInput* TakeStepInput();
     void UpdateWater();
     void TestGround();
-    void ApplyInputRules(const InputControl* input);
+    void ApplyInputRules(const StepInput* input);
     void UpdateFall();
-    void UpdateSprint(const InputControl* input);
+    void UpdateSprint(const StepInput* input);
     void UpdateStamina();
     void UpdateRunning();
     void UpdateFactors();
     void UpdateColliderHeight();
-    void Move(const InputControl* input);
-    void ApplyExtraGravity();
+    void Move(const StepInput* input);
+    /// Adds the extra gravity when it applies; true when it did.
+    bool ApplyExtraGravity();
+    /// Slows a fall so that this step ends with the feet on the ground below rather than in it;
+    /// `acceleration` is the vertical acceleration the step adds, metres per second squared.
+    void LandWithoutSinking(float acceleration);
     void UpdateDrowning();
     // --- postures and checks ---
     /// True when the space above the body up to a collider of `height` metres (feet kept where
@@ -318,6 +347,10 @@ private:
     bool RoomFor(float height) const;
     /// True when a solid, static obstacle steeper than slopeLimit lies just ahead of the body.
     bool WallAhead() const;
+    /// True when the body's capsule touches the collider (a trigger the player is in).
+    bool CapsuleTouches(const engine::Collider& other) const;
+    /// Takes a water volume or a ladder the capsule is in.
+    void EnterVolume(engine::Collider& other);
     void EnterCrouch(bool fromProne);
     void EnterProne();
     void StandUp();
@@ -334,6 +367,8 @@ private:
     engine::Vec3 CameraPosition() const;
     /// The camera's height above the body, metres.
     float CameraHeight() const;
+    /// The lean collider's radius (a sphere's), or a head's, metres.
+    float LeanRadius() const;
     /// The view that sets the body's yaw, or null.
     engine::Transform* View() const;
     /// Scaled game time, seconds.
@@ -352,6 +387,8 @@ private:
     bool jumpSoundArmed_ = true;            // the jump sound may play (re-armed on landing)
     bool wasMoving_ = false;                // moving last frame (friction switch)
     bool wasRunning_ = false;               // canRun in the last physics step
+    StepInput heldSinceStep_;               // held flags seen by the frames since the last step
+    StepInput stepInput_;                   // what the current step reads
 };
 
 }  // namespace player

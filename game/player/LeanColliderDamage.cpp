@@ -1,6 +1,7 @@
 // game/player/LeanColliderDamage.cpp
 #include "game/player/LeanColliderDamage.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/progress/FPSPlayer.h"
 
@@ -13,11 +14,14 @@ void LeanColliderDamage::Describe(engine::TypeBuilder<LeanColliderDamage>& t) {
 }
 
 void LeanColliderDamage::Start() {
-    // Will find the player component in the parents of the lean collider.
+    if (FPSPlayerComponent.get() == nullptr) {
+        FPSPlayerComponent = gameObject().GetComponentInParent<progress::FPSPlayer>();
+    }
 }
 
-void LeanColliderDamage::ApplyDamage(float /*damage*/) {
-    // Will pass the damage on to the player, with no attacker and not as a melee hit.
+void LeanColliderDamage::ApplyDamage(float damage) {
+    // A shot at the leaning head hurts the player as a shot at the body would.
+    if (progress::FPSPlayer* player = FPSPlayerComponent.get()) player->ApplyDamage(damage, nullptr, false);
 }
 
 }  // namespace player

@@ -128,7 +128,8 @@ void SmoothMouseLook::Update() {
         // A fixed fraction per 1/60 s of real time (so bullet time does not slow the view down),
         // never past the target on a long frame.
         const float t = smoothSpeed * clock.smoothDeltaTime * 60.0f / clock.timeScale;
-        rotation = engine::math::Slerp(view->rotation(), target, t);
+        // From the view as the look left it: the walker's lean adds a roll after the look.
+        rotation = engine::math::Slerp(WithoutRoll(view->rotation()), target, t);
     }
     view->SetRotation(WithoutRoll(rotation));
 }

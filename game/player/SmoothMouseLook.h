@@ -17,6 +17,10 @@ class InputControl;
 
 class SmoothMouseLook : public engine::Behaviour {
 public:
+    /// Runs after the input (so it reads this frame's look values) and before the walker (so the
+    /// body takes this frame's yaw, and the next physics step walks along the view).
+    static constexpr int kExecutionOrder = -20;
+
     /// Source of lookX and lookY; found at start on the player object.
     engine::Ref<InputControl> InputComponent;
     /// The player object, taken at start from the main camera's camera control.

@@ -1,6 +1,7 @@
 // game/progress/FPSPlayer.cpp
 #include "game/progress/FPSPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -189,7 +190,8 @@ void FPSPlayer::Update() {
     const engine::Time& clock = world().time();
     if (regenerateHealth && !invulnerable && hitPoints < maxRegenHealth &&
         clock.time() > timeLastDamaged + healthRegenDelay) {
-        HealPlayer(healthRegenRate * clock.deltaTime, false);
+        // The last step of a regeneration ends exactly at its limit.
+        HealPlayer(std::min(healthRegenRate * clock.deltaTime, maxRegenHealth - hitPoints), false);
         ShowLifeBar();
     }
     if (lowlife && hitPoints > 75.0f) lowlife = false;

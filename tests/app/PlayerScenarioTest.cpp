@@ -2,13 +2,16 @@
 // (the player loses half of what it is sent) with the yellow health text and the clip painBig;
 // a hit that takes the health below 1 shows the lost screen 2 s later; a "Pause" press asks the
 // host for "ShowPause", stops time and shows the pause menu, and a second press gives the time
-// scale back.
+// scale back. A one-frame sprint tap while walking keeps sprinting on every frame phase at 60
+// frames per second, including the frames without a physics step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +31,10 @@ protected:
     }
     ~PlayerScenario() override { std::filesystem::remove_all(dir_); }
 
-    /// Runs survival on House for `seconds` with a script; the parsed report.
-    Json Run(double seconds, const std::string& script) {
+    /// Runs survival on House for `seconds` with a script, inspecting the given component
+    /// types; the parsed report.
+    Json Run(double seconds, const std::string& script,
+             std::vector<std::string> inspect = {"FPSPlayer", "HealthText"}) {
         const std::filesystem::path file = dir_ / "script.json";
         std::ofstream(file, std::ios::binary) << script;
         RunOptions options;
@@ -37,7 +42,7 @@ protected:
         options.seconds = seconds;
         options.script = file;
         options.setInts = {{"SurvivalMode", 1}};
-        options.inspectTypes = {"FPSPlayer", "HealthText"};
+        options.inspectTypes = std::move(inspect);
         options.inspectObjects = {"Player/HUD/Lose", "Player/HUD/PauseMenu"};
         const RunResult result = RunHeadless(options);
         EXPECT_EQ(result.status, kCompleted) << result.message;
@@ -89,6 +94,21 @@ TEST_F(PlayerScenario, PausePressStopsTimeAndASecondPressGivesItBack) {
 
     const Json resumed = Run(2.5, R"([{"t": 1.0, "press": "Pause"}, {"t": 2.0, "press": "Pause"}])");
     EXPECT_EQ(resumed["time_scale"].get<double>(), 1.0);
+}
+
+TEST_F(PlayerScenario, ASprintTapKeepsSprintingOnEveryFramePhase) {
+    // 60 frames against 50 physics steps a second: the taps below fall on each frame of the
+    // six-frame cycle once, one of them on a frame without a step.
+    for (int frame = 30; frame < 36; ++frame) {
+        SCOPED_TRACE(frame);
+        // Half a frame before the frame that sees it, so that rounding never merges two phases.
+        const std::string script = R"([{"t": 0, "press": "Forward", "for": 3}, {"t": )" +
+                                   std::to_string((frame - 0.5) / 60.0) + R"(, "press": "Sprint"}])";
+        const Json report = Run(1.2, script, {"FPSRigidBodyWalker"});
+        const Json& walker = report["inspect"]["FPSRigidBodyWalker"]["fields"];
+        EXPECT_EQ(walker["sprintActive"], true);
+        EXPECT_EQ(walker["canRun"], true);
+    }
 }
 
 }  // namespace

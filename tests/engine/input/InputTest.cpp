@@ -1,7 +1,10 @@
 // The touch-input layer: one frame of "down" per press, short taps still seen, fed state taking
-// effect only at the next input phase, axis smoothing in unscaled time.
+// effect only at the next input phase, axis smoothing in unscaled time, and broken axis values
+// (not a number, infinite, absurdly large) kept out of the game.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,52 @@ TEST(SmoothAxis, StepsTowardRawNeverPastIt) {
         EXPECT_FLOAT_EQ(SmoothAxis(c.current, c.raw, c.maxStep), c.expected)
             << c.current << " toward " << c.raw << " by " << c.maxStep;
     }
+}
+
+TEST_F(InputTest, BrokenAxisValuesReadAsZeroAndHugeOnesAreCut) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* label;
+        float fed;
+        float raw;  // what the game reads
+    };
+    const Case cases[] = {
+        {"not a number", kNaN, 0.0f},
+        {"infinite", kInf, 0.0f},
+        {"minus infinite", -kInf, 0.0f},
+        {"far too large", 1e30f, Input::kMaxAxis},
+        {"far too small", -1e30f, -Input::kMaxAxis},
+        {"a fast mouse flick passes", 250.0f, 250.0f},
+        {"an ordinary stick value passes", -0.5f, -0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        World w;
+        Input& in = w.AddSubsystem<Input>();
+        in.SetAxis("Joystick Look X", 0.25f);
+        w.RunFrame(kStep);
+        in.SetAxis("Joystick Look X", c.fed);
+        w.RunFrame(kStep);
+        EXPECT_EQ(in.GetAxisRaw("Joystick Look X"), c.raw);
+        EXPECT_TRUE(std::isfinite(in.GetAxis("Joystick Look X")));
+        // The smoothed value keeps following the stick afterwards.
+        in.SetAxis("Joystick Look X", 0.0f);
+        for (int i = 0; i < 200; ++i) w.RunFrame(kStep);
+        EXPECT_EQ(in.GetAxis("Joystick Look X"), 0.0f);
+    }
+}
+
+TEST_F(InputTest, ABrokenAxisValueIsReportedOncePerAxis) {
+    input.SetAxis("Mouse X", std::numeric_limits<float>::quiet_NaN());
+    input.SetAxis("Mouse X", std::numeric_limits<float>::infinity());
+    input.SetAxis("Mouse Y", std::numeric_limits<float>::quiet_NaN());
+    Frames(1);
+    ASSERT_EQ(Log::Lines().size(), 2u);
+    EXPECT_EQ(Log::Lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(Log::Lines()[0].text.find("Mouse X"), std::string::npos);
+    EXPECT_NE(Log::Lines()[1].text.find("Mouse Y"), std::string::npos);
+    EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0.0f);
 }
 
 TEST_F(InputTest, UnknownNamesReadAsIdleAndCursorLockIsAFlag) {

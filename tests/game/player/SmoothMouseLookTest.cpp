@@ -3,6 +3,9 @@
 // the player was moved, and the cursor while paused.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
@@ -230,6 +233,35 @@ TEST_F(SmoothMouseLookTest, PauseFreesTheCursorAndHoldsTheView) {
     Frames(1);
     EXPECT_TRUE(input.cursorLocked());
     EXPECT_NEAR(look.rotationX, yaw + 4.0f, 1e-4f);
+}
+
+TEST_F(SmoothMouseLookTest, ABrokenLookValueNeverBreaksTheView) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float broken[] = {kNaN, kInf, -kInf, 1e30f};
+    auto& look = AddLook();
+    for (float value : broken) {
+        SCOPED_TRACE(value);
+        for (const char* axis : {"Mouse X", "Mouse Y", "Joystick Look X", "Joystick Look Y"}) {
+            input.SetAxis(axis, value);
+        }
+        Frames(3);
+        EXPECT_TRUE(std::isfinite(look.rotationX));
+        EXPECT_TRUE(std::isfinite(look.rotationY));
+        EXPECT_TRUE(std::isfinite(look.horizontalDelta));
+        EXPECT_TRUE(std::isfinite(ViewYaw()));
+        EXPECT_TRUE(std::isfinite(ViewPitchUp()));
+        // The look still answers ordinary input.
+        for (const char* axis : {"Mouse X", "Mouse Y", "Joystick Look X", "Joystick Look Y"}) {
+            input.SetAxis(axis, 0.0f);
+        }
+        Frames(60);
+        const float yaw = look.rotationX;
+        Look(1.0f, 0.0f);
+        Frames(1);
+        EXPECT_NEAR(look.rotationX, SmoothMouseLook::ClampAngle(yaw + 4.0f, -360.0f, 360.0f), 1e-3f);
+        Look(0.0f, 0.0f);
+    }
 }
 
 TEST_F(SmoothMouseLookTest, ThirdPersonAccumulatesTheAnglesButLeavesTheRotation) {

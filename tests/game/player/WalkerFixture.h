@@ -1,6 +1,7 @@
 // A small level for the walker: a physics world stepped once per 0.02 s frame, a floor, and the
-// player as the game builds it (input, player component, walker, capsule, body, footsteps and a
-// main camera below the body), in survival so that damage counts.
+// player as the game builds it (input, player component, walker, capsule, body, footsteps, the
+// lean collider and a main camera below the body, optionally with its view look), in survival so
+// that damage counts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,9 +19,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Render.h"
 #include "engine/store/Prefs.h"
+#include "game/player/CameraControl.h"
 #include "game/player/Footsteps.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/InputControl.h"
+#include "game/player/SmoothMouseLook.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/weapons/OrvObjectPool.h"
@@ -57,7 +60,8 @@ public:
         return floor;
     }
 
-    /// The player standing with its feet at `feet`; started before the first frame.
+    /// The player standing with its feet at `feet`; started before the first frame. With
+    /// `withViewLook` set before, the camera carries the view look as in the player template.
     FPSRigidBodyWalker& Spawn(engine::Vec3 feet = engine::Vec3(0.0f)) {
         engine::GameObject& go = world.CreateObject("Player");
         go.SetLayer(kPlayerLayer);
@@ -75,6 +79,18 @@ public:
         camera->SetLayer(kPlayerLayer);
         camera->transform().SetLocalPosition(engine::Vec3(0.0f, 0.9f, 0.0f));
         camera->AddComponent<engine::Camera>();
+        if (withViewLook) {
+            camera->AddComponent<CameraControl>().playerObj = go;
+            look = &camera->AddComponent<SmoothMouseLook>();
+        }
+        // The lean collider: a small trigger at the head that follows the lean.
+        lean = &world.CreateObject("Lean", &go.transform());
+        lean->SetLayer(kPlayerLayer);
+        auto& head = lean->AddComponent<engine::SphereCollider>();
+        head.isTrigger = true;
+        head.radius = 0.2f;
+        walker->leanObj = lean;
+        walker->leanCol = &head;
         physics.SyncTransforms();
         world.FlushStarts();
         return *walker;
@@ -110,6 +126,10 @@ public:
     void Run(float seconds) {
         const int frames = engine::math::RoundToInt(seconds / kStep);
         for (int i = 0; i < frames; ++i) world.RunFrame(kStep);
+    }
+    /// Runs `n` frames of `step` seconds each (a frame may have no physics step, or two).
+    void Frames(int n, float step) {
+        for (int i = 0; i < n; ++i) world.RunFrame(step);
     }
     /// Runs single frames until `done` holds or `seconds` have passed; true when it held.
     template <class F>
@@ -147,6 +167,11 @@ public:
     Footsteps* footsteps = nullptr;
     FPSRigidBodyWalker* walker = nullptr;
     engine::GameObject* camera = nullptr;
+    /// Spawn puts the view look on the camera.
+    bool withViewLook = false;
+    SmoothMouseLook* look = nullptr;
+    /// The lean object (its collider is the walker's leanCol).
+    engine::GameObject* lean = nullptr;
 };
 
 }  // namespace player::test

@@ -1,5 +1,7 @@
-// Falls, landings and jumps on real colliders: fall damage by height, the guard against repeated
-// hops, the jump's height, and the jump and landing sounds through the pool.
+// Falls, landings and jumps on real colliders: fall damage by height, one landing per jump or
+// drop with the feet kept on the floor, the guard against repeated hops, the jump's height, and
+// the jump and landing sounds through the pool.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,27 +50,84 @@ TEST(WalkerFall, OutsideSurvivalTheSameFallCostsNothing) {
     EXPECT_EQ(level.player->hitPoints, 100.0f);
 }
 
+/// Jumps from the floor (the button tapped for one frame) and runs until the jump has landed;
+/// the landing's time.
+float JumpAndLand(WalkerLevel& level) {
+    const FPSRigidBodyWalker& walker = *level.walker;
+    level.Tap("Jump");
+    EXPECT_TRUE(walker.jumping);
+    const float jumped = level.Now();
+    EXPECT_TRUE(level.RunUntil([&] { return walker.grounded && walker.landStartTime > jumped; }, 2.0f));
+    return walker.landStartTime;
+}
+
 TEST(WalkerJump, AJumpSoonAfterLandingIsRefused) {
     struct Case {
-        float delay;  // seconds from the landing to the press; the button was up in between
+        const char* label;
+        bool fromJump;  // the landing ends a jump (else a short drop from spawning in the air)
+        float delay;    // seconds from the landing to the press; the button was up in between
         bool jumps;
     };
-    const Case cases[] = {{0.2f, false}, {0.4f, true}};
+    const Case cases[] = {
+        {"after a drop, 0.2 s", false, 0.2f, false},
+        {"after a drop, 0.4 s", false, 0.4f, true},
+        {"after a jump, 0.2 s", true, 0.2f, false},
+        {"after a jump, 0.4 s", true, 0.4f, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "pressed " << c.delay << " s after landing");
+        SCOPED_TRACE(c.label);
         WalkerLevel level;
         level.Floor();
-        FPSRigidBodyWalker& walker = level.Spawn(engine::Vec3(0.0f, 0.5f, 0.0f));
-        ASSERT_TRUE(level.RunUntil([&] { return walker.grounded; }, 1.0f));
-        const float landed = walker.landStartTime;
+        FPSRigidBodyWalker& walker = level.Spawn(engine::Vec3(0.0f, c.fromJump ? 0.0f : 0.5f, 0.0f));
+        float landed = 0.0f;
+        if (c.fromJump) {
+            level.Run(0.6f);
+            landed = JumpAndLand(level);
+        } else {
+            ASSERT_TRUE(level.RunUntil([&] { return walker.grounded; }, 1.0f));
+            landed = walker.landStartTime;
+        }
         // The press is seen by the frame that ends `delay` after the landing.
         level.Run(c.delay - kStep - (level.Now() - landed));
         level.Tap("Jump");
         EXPECT_NEAR(level.Now() - landed, c.delay, 1e-3f);
+        EXPECT_EQ(walker.landStartTime, landed) << "one landing only";
         EXPECT_EQ(walker.jumping, c.jumps);
         EXPECT_EQ(level.body->velocity().y > 8.0f, c.jumps);
         level.Run(0.3f);
         EXPECT_EQ(level.body->transform().position().y > 1.5f, c.jumps);
+    }
+}
+
+TEST(WalkerJump, ALandingStaysOnTheGroundWithoutSinkingIntoIt) {
+    struct Case {
+        const char* label;
+        float drop;  // the feet start this far above the floor (0: a jump from the floor)
+    };
+    const Case cases[] = {{"a jump", 0.0f}, {"a drop of 3", 3.0f}, {"a drop of 8", 8.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WalkerLevel level;
+        level.Floor();
+        FPSRigidBodyWalker& walker = level.Spawn(engine::Vec3(0.0f, c.drop, 0.0f));
+        float landed = 0.0f;
+        if (c.drop == 0.0f) {
+            level.Run(0.6f);
+            landed = JumpAndLand(level);
+        } else {
+            ASSERT_TRUE(level.RunUntil([&] { return walker.grounded; }, 2.0f));
+            landed = walker.landStartTime;
+        }
+        float lowest = level.body->transform().position().y;
+        for (int frame = 0; frame < 50; ++frame) {
+            level.Run(kStep);
+            lowest = std::min(lowest, level.body->transform().position().y);
+            ASSERT_TRUE(walker.grounded) << "frame " << frame << " after the landing";
+        }
+        EXPECT_EQ(walker.landStartTime, landed);
+        EXPECT_FALSE(walker.falling);
+        EXPECT_GT(lowest, 1.0f - 0.03f) << "the feet stay on the floor's surface";
+        EXPECT_NEAR(level.body->transform().position().y, 1.0f, 0.01f);
     }
 }
 

@@ -1,7 +1,10 @@
-// Walking on real colliders: the speed each direction settles at, sprinting on limited stamina
-// and its refill, the sprint press rules and what cancels a sprint, and a wall ahead.
+// Walking on real colliders: the speed each direction settles at, the body following the view in
+// the same frame, sprinting on limited stamina and its refill, the sprint press rules and what
+// cancels a sprint, one-frame presses on frames without a physics step, a wall ahead, and broken
+// input values.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,60 @@ TEST(WalkerMovement, TheBodyTurnsWithTheViewAndWalksWhereItLooks) {
               0.01f);
     EXPECT_NEAR(level.body->velocity().x, 4.0f, 0.05f);
     EXPECT_NEAR(level.body->velocity().z, 0.0f, 0.01f);
+}
+
+TEST(WalkerMovement, TheBodyTakesTheViewsTurnInTheSameFrameAndWalksThatWay) {
+    WalkerLevel level;
+    level.withViewLook = true;
+    level.Floor();
+    level.Spawn();
+    level.Run(0.6f);
+    level.Hold("Forward");
+    level.Run(1.0f);
+    ASSERT_NEAR(level.body->velocity().z, 4.0f, 0.05f);
+    // A quarter turn in one frame (the view snaps: the player was just moved).
+    level.look->playerMovedTime = level.Now();
+    level.keys.SetAxis("Mouse X", 90.0f / level.look->sensitivityAmt);
+    level.Run(kStep);
+    level.keys.SetAxis("Mouse X", 0.0f);
+    EXPECT_NEAR(engine::math::EulerAngles(level.camera->transform().rotation()).y, 90.0f, 0.01f);
+    EXPECT_NEAR(engine::math::EulerAngles(level.body->transform().rotation()).y, 90.0f, 0.01f)
+        << "the body has turned in the frame the view turned";
+    // The next physics step already walks the new way.
+    level.Run(kStep);
+    EXPECT_NEAR(level.body->velocity().x, 4.0f, 0.05f);
+    EXPECT_NEAR(level.body->velocity().z, 0.0f, 0.05f);
+}
+
+TEST(WalkerMovement, BrokenLookAndMoveValuesNeitherFreezeTheViewNorTheBody) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    WalkerLevel level;
+    level.withViewLook = true;
+    level.Floor();
+    level.Spawn();
+    level.Run(0.6f);
+    for (const char* axis : {"Mouse X", "Mouse Y", "Joystick Look X", "Joystick Move X", "Joystick Move Y"}) {
+        level.keys.SetAxis(axis, kNaN);
+    }
+    level.Run(0.2f);
+    for (const char* axis : {"Mouse X", "Mouse Y", "Joystick Look X", "Joystick Move X", "Joystick Move Y"}) {
+        level.keys.SetAxis(axis, 0.0f);
+    }
+    EXPECT_TRUE(std::isfinite(level.look->rotationX));
+    EXPECT_TRUE(std::isfinite(level.walker->inputXSmoothed));
+    EXPECT_TRUE(std::isfinite(level.walker->inputYSmoothed));
+    // Turning and walking still work.
+    level.keys.SetAxis("Mouse X", 10.0f);
+    level.Run(0.2f);
+    level.keys.SetAxis("Mouse X", 0.0f);
+    level.Run(0.5f);
+    const float yaw = engine::math::EulerAngles(level.body->transform().rotation()).y;
+    EXPECT_NEAR(yaw, engine::math::EulerAngles(level.camera->transform().rotation()).y, 0.01f);
+    EXPECT_GT(yaw, 5.0f);
+    level.Hold("Forward");
+    level.Run(1.0f);
+    EXPECT_NEAR(level.GroundSpeed(), 4.0f, 0.05f);
+    EXPECT_TRUE(std::isfinite(level.body->transform().position().x));
 }
 
 TEST(WalkerMovement, SprintStopsWhenFiveSecondsOfStaminaAreSpentAndRefills) {
@@ -145,6 +202,46 @@ TEST(WalkerMovement, ALongSprintPressSprintsWhileHeldAndATapKeepsSprinting) {
         EXPECT_EQ(walker.sprintActive, c.sprinting);
         EXPECT_EQ(walker.canRun, c.sprinting);
         EXPECT_NEAR(level.GroundSpeed(), c.sprinting ? 9.0f : 4.0f, 0.25f);
+    }
+}
+
+TEST(WalkerMovement, OneFramePressesAt60HzAreNeverLost) {
+    // At 60 frames per second against 50 physics steps, one frame in six has no step; a press
+    // held for a single frame must reach the walker on every phase of that cycle.
+    constexpr float kFrame = 1.0f / 60.0f;
+    struct Case {
+        const char* label;
+        const char* button;
+        bool walking;  // forward is held (a sprint tap needs it)
+    };
+    const Case cases[] = {{"a sprint tap keeps sprinting", "Sprint", true}, {"a jump tap jumps", "Jump", false}};
+    for (const Case& c : cases) {
+        for (int phase = 0; phase < 6; ++phase) {
+            SCOPED_TRACE(testing::Message() << c.label << ", frame phase " << phase);
+            WalkerLevel level;
+            level.Floor();
+            FPSRigidBodyWalker& walker = level.Spawn();
+            level.Run(0.6f);
+            if (c.walking) {
+                level.Hold("Forward");
+                level.Run(0.3f);
+            }
+            level.Frames(phase, kFrame);
+            level.Hold(c.button);
+            level.Frames(1, kFrame);
+            level.Hold(c.button, false);
+            float highest = 0.0f;
+            for (int i = 0; i < 20; ++i) {
+                level.Frames(1, kFrame);
+                highest = std::max(highest, level.body->transform().position().y);
+            }
+            if (c.walking) {
+                EXPECT_TRUE(walker.sprintActive);
+                EXPECT_TRUE(walker.canRun);
+            } else {
+                EXPECT_GT(highest, 2.0f);
+            }
+        }
     }
 }
 

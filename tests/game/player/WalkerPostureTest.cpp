@@ -1,5 +1,6 @@
 // Postures on real colliders: crouching and standing up under a low ceiling, lying prone and
-// getting up, the capsule and camera heights that go with them, and drowning in a water volume.
+// getting up, the capsule and camera heights that go with them, drowning in a water volume, and
+// climbing ladders up and down.
 #include <string>
 #include <vector>
 
@@ -177,6 +178,34 @@ TEST(WalkerLadder, ForwardClimbsALadderAgainstAWallAndTheWeaponIsLowered) {
     level.Run(0.5f);
     EXPECT_NEAR(level.body->transform().position().y, y, 0.02f);
     EXPECT_TRUE(walker.climbing);
+}
+
+TEST(WalkerLadder, ClimbingDownATallLadderIsNoFall) {
+    WalkerLevel level;
+    level.SoundPool();
+    level.Floor();
+    level.Box("Wall", 10.0f, engine::Vec3(4.0f, 10.0f, 1.0f), engine::Vec3(0.0f, 0.0f, 2.5f));
+    engine::BoxCollider& ladder =
+        level.Box("Ladder", 10.0f, engine::Vec3(1.0f, 10.0f, 0.6f), engine::Vec3(0.0f, 0.0f, 1.7f));
+    ladder.isTrigger = true;
+    ladder.gameObject().SetTag("Ladder");
+    FPSRigidBodyWalker& walker = level.Spawn();
+    level.footsteps->dirtLand = WalkerLevel::Clip("dirtLand");
+    level.Run(0.6f);
+    level.Hold("Forward");
+    ASSERT_TRUE(level.RunUntil([&] { return level.body->transform().position().y > 7.0f; }, 3.0f));
+    ASSERT_TRUE(walker.climbing);
+    // Down again with the crouch input, well past the height that hurts.
+    level.Hold("Forward", false);
+    level.Hold("Crouch");
+    ASSERT_TRUE(level.RunUntil([&] { return walker.grounded; }, 4.0f));
+    EXPECT_LT(walker.fallingDistance, 0.5f);
+    level.Hold("Crouch", false);
+    level.Run(0.5f);
+    EXPECT_EQ(level.player->hitPoints, 100.0f) << "no fall damage";
+    EXPECT_TRUE(level.StartedClips().empty()) << "no landing sound";
+    EXPECT_NEAR(level.body->transform().position().y, 1.0f, 0.05f);
+    EXPECT_TRUE(walker.climbing) << "still at the foot of the ladder";
 }
 
 }  // namespace

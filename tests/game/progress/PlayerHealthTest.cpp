@@ -180,8 +180,7 @@ TEST_F(PlayerHealthTest, RegenerationStartsAfterTheDelayAndStopsAtItsLimit) {
     EXPECT_LT(fps->hitPoints, 90.0f);
     EXPECT_FLOAT_EQ(lifeFill->fillAmount, fps->hitPoints / 100.0f);
     Seconds(5.0f);
-    EXPECT_GE(fps->hitPoints, 100.0f);
-    EXPECT_LE(fps->hitPoints, 100.0f + 10.0f * kStep) << "at most one frame past the limit";
+    EXPECT_FLOAT_EQ(fps->hitPoints, 100.0f) << "the last step stops at the limit";
     EXPECT_EQ(Shown(), "100");
 
     // A new hit restarts the delay.
