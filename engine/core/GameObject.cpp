@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -46,11 +47,13 @@ void GameObject::SendMessage(std::string_view message, const Value& argument) co
     for (const Ref<Component>& ref : receivers) {
         Component* c = ref.get();
         if (c == nullptr) continue;
+        // Whatever a receiver raises fails that receiver only; the others still get the message.
         try {
             c->type().FindOperation(message)->invoke(*c, args);
-        } catch (const ValueError& e) {
-            Log::Errorf("message \"{}\" to {} on \"{}\": {}", message, c->type().name, name_,
-                        e.message);
+        } catch (...) {
+            Log::Errorf("message \"{}\"({}) to {} on \"{}\" failed: {}", message,
+                        hasArgument ? DescribeValue(argument) : std::string(), c->type().name, name_,
+                        DescribeCurrentError());
         }
     }
 }
