@@ -16,9 +16,6 @@ std::vector<World*>& LiveWorlds() {
 }
 World* gCurrent = nullptr;
 
-// Most physics steps one frame may run; a longer backlog is dropped so a slow frame cannot
-// snowball into slower ones.
-constexpr int kMaxPhysicsStepsPerFrame = 8;
 // Weight of the newest frame in the smoothed frame time.
 constexpr float kSmoothingWeight = 0.2f;
 
@@ -570,7 +567,10 @@ void World::RunFrame(float realSeconds) {
     t.unscaledDeltaTime = real;
     t.unscaledTime += real;
     t.dspTime += real;
-    t.deltaTime = std::min(real, t.maximumDeltaTime) * t.timeScale;
+    // Game time grows by at most maximumDeltaTime per frame, however long the frame or fast the
+    // time scale: that bound, not a cap on steps, is what keeps a slow frame from snowballing,
+    // and physics runs every step of the game time the frame makes.
+    t.deltaTime = std::min(std::min(real, t.maximumDeltaTime) * t.timeScale, t.maximumDeltaTime);
     t.timeAsDouble += t.deltaTime;
     t.timeSinceLevelLoadAsDouble += t.deltaTime;
     smoothRealDelta_ = t.frameCount == 1 ? real
@@ -588,16 +588,11 @@ void World::RunFrame(float realSeconds) {
     if (t.timeScale > 0.0f && t.fixedDeltaTime > 0.0f) {
         physicsAccumulator_ += t.deltaTime;
         const float frameDelta = t.deltaTime;
-        int steps = 0;
-        // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
-        while (physicsAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
-            if (steps == kMaxPhysicsStepsPerFrame) {
-                physicsAccumulator_ = 0.0;
-                break;
-            }
+        // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding. The step is
+        // read anew each time: a physics callback may change it (0 or less stops the steps).
+        while (t.fixedDeltaTime > 0.0f && physicsAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
             const float step = t.fixedDeltaTime;
             physicsAccumulator_ -= step;
-            ++steps;
             t.deltaTime = step;
             FlushStarts();
             fixedUpdates_.ForEach([](Component& c) { c.FixedUpdate(); });
