@@ -10,6 +10,16 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_->LayoutChanged();
+}
+
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_->LayoutChanged();
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Log::Errorf("layer {} of \"{}\" is outside 0..31; kept {}", layer, name_, layer_);
@@ -26,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& ty
     c.type_ = &type;
     c.sequence_ = world_->nextSequence_++;
     components_.push_back(std::move(component));
+    world_->LayoutChanged();
     world_->ComponentAttached(c);
 }
 

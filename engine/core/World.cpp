@@ -43,6 +43,11 @@ Time& time() { return world().time(); }
 
 World* World::Current() { return gCurrent; }
 
+std::size_t World::NextModuleSlot() {
+    static std::size_t slots = 0;
+    return slots++;
+}
+
 World::World() : World(Options{}) {}
 
 World::World(Options options) : options_(options), random_(options.seed) {
@@ -58,7 +63,9 @@ World::~World() {
     roots_.clear();
     templates_.clear();
     objects_.clear();
+    moduleSlots_.clear();
     subsystems_.clear();
+    moduleSlots_.clear();
     std::erase(LiveWorlds(), this);
     if (gCurrent == this) gCurrent = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
@@ -117,6 +124,7 @@ GameObject& World::NewObject(std::string name) {
     transform->type_ = &TypeOf<Transform>();
     transform->sequence_ = nextSequence_++;
     go.components_.push_back(std::move(transform));
+    LayoutChanged();
     return go;
 }
 
@@ -172,6 +180,7 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent, CopyM
         added.sequence_ = nextSequence_++;
         copy.components_.push_back(std::move(component));
     }
+    LayoutChanged();
     for (Transform* child : from.children_) CopyTree(child->gameObject(), &to, map);
     return copy;
 }
@@ -236,6 +245,7 @@ World::ActivationBatch::~ActivationBatch() {
 void World::SetObjectActive(GameObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     object.activeSelf_ = active;
+    LayoutChanged();
     RefreshActivation(object);
 }
 
@@ -254,6 +264,7 @@ void World::RefreshActivation(GameObject& top) {
         for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
     };
     update(update, top, parentActive);
+    if (!turnedOn.empty() || !turnedOff.empty()) LayoutChanged();
 
     for (GameObject* go : turnedOff) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -328,6 +339,7 @@ void World::DisableComponent(Component& c) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    LayoutChanged();
     if (!c.gameObject_->activeInHierarchy_ || c.dying_) return;
     if (enabled) {
         if (!c.awoken_) {
@@ -386,6 +398,7 @@ void World::Reparent(Transform& child, Transform* parent) {
     } else {
         (go.isTemplate_ ? templates_ : roots_).push_back(&child);
     }
+    LayoutChanged();
     RefreshActivation(go);
 }
 
@@ -447,6 +460,7 @@ void World::RunDestroyCallbacks(GameObject& top) {
 
 void World::FreeBatch(const std::vector<GameObject*>& tops,
                       const std::vector<Component*>& deadComponents) {
+    LayoutChanged();
     // What is under each top now (callbacks may have moved objects in or out) goes.
     std::vector<GameObject*> doomed;
     for (GameObject* top : tops) {
@@ -515,6 +529,7 @@ void World::FreeBatch(const std::vector<GameObject*>& tops,
         // Components are released in reverse order, the Transform last.
         while (!owned->components_.empty()) owned->components_.pop_back();
     }
+    LayoutChanged();
 }
 
 // --- lookups -------------------------------------------------------------------------------------
