@@ -48,6 +48,7 @@ RoutineHandle Scheduler::Start(Component& owner, std::string name, Routine routi
     state->owner = &owner;
     state->scheduler = this;
     state->handle = handle;
+    state->definer = handle.promise().definer;
     handle.promise().state = state.get();
     RoutineState& s = *state;
     byId_.emplace(s.id, &s);
@@ -136,8 +137,7 @@ bool Scheduler::SuspendOn(RoutineState& state, std::uint64_t awaitedId) {
 }
 
 bool Scheduler::DefinerGone(const RoutineState& s) {
-    const HandleId definer = s.handle.promise().definer;
-    return definer.index != 0 && HandleTable::Resolve(definer) == nullptr;
+    return s.definer.index != 0 && HandleTable::Resolve(s.definer) == nullptr;
 }
 
 bool Scheduler::ConditionMet(RoutineState& s) {

@@ -32,6 +32,7 @@ struct RoutineState {
     double wakeAt = 0.0;              ///< scaled game time, for WaitKind::Seconds
     std::uint64_t suspendFrame = 0;   ///< frame in which it suspended
     Routine::Handle handle;
+    HandleId definer;                 ///< the component whose member routine it is (or none)
     std::uint64_t id = 0;
     Component* owner = nullptr;
     Scheduler* scheduler = nullptr;

@@ -10,8 +10,6 @@ std::uint32_t gTypeIds = 0;
 
 std::uint32_t TypeInfo::NextId() { return gTypeIds++; }
 
-std::uint32_t TypeInfo::IdCount() { return gTypeIds; }
-
 const Operation* TypeInfo::FindOperation(std::string_view operation) const {
     auto it = operationIndex_.find(operation);
     return it == operationIndex_.end() ? nullptr : &operations_[it->second];

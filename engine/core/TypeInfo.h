@@ -74,9 +74,6 @@ public:
     /// The field of this name, or null.
     const FieldInfo* FindField(std::string_view field) const;
 
-    /// Number of type ids handed out so far (every id is below it).
-    static std::uint32_t IdCount();
-
 private:
     static std::uint32_t NextId();
     struct Hash {
