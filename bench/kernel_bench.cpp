@@ -1,10 +1,12 @@
 // bench/kernel_bench.cpp: what the engine core costs per frame: component updates, idle
-// components, routine resumes, copying and destroying templates, and two common reads inside an
-// update (a world position under parents, a component lookup).
+// components, routine resumes (timed, per-frame and condition waits), copying and destroying
+// templates, and the common reads inside an update (a world position under parents, a component
+// lookup, an engine module lookup).
 //
 // Each case builds its world before the timed loop and times whole frames of 1/60 s; one
 // iteration is one frame. The per-item counters are printed as times ("per_update=2.1ns").
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -175,6 +177,60 @@ BENCHMARK(BM_RoutineResume)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 
+// Waits on a condition that holds every range(0)-th check, as a door waiting for its key does.
+class Sentry : public Behaviour {
+public:
+    std::uint64_t resumes = 0;  ///< resumes after the first wait
+    std::uint64_t checks = 0;   ///< condition checks
+    int every = 1;              ///< the condition holds every this many checks
+    bool alarmed = false;       ///< the state the WaitWhile half watches
+
+    /// Waits until the condition holds, then while its opposite holds, forever.
+    Routine Watch() {
+        for (;;) {
+            co_await engine::WaitUntil([this] { return Holds(); });
+            ++resumes;
+            co_await engine::WaitWhile([this] { return !Holds(); });
+            ++resumes;
+        }
+    }
+
+private:
+    bool Holds() { return ++checks % static_cast<std::uint64_t>(every) == 0; }
+};
+
+// 10,000 routines waiting on conditions; per_check is the whole frame over the condition
+// checks, per_resume over the resumes.
+void BM_RoutineConditionWaits(benchmark::State& state) {
+    World world;
+    std::vector<Sentry*> sentries;
+    sentries.reserve(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+        Sentry& s = world.CreateObject("Guard").AddComponent<Sentry>();
+        s.every = static_cast<int>(state.range(0));
+        s.StartRoutine(s.Watch());
+        sentries.push_back(&s);
+    }
+    Settle(world);
+    for (Sentry* s : sentries) s->resumes = s->checks = 0;
+    for (auto _ : state) world.RunFrame(kStep);
+    std::uint64_t resumes = 0;
+    std::uint64_t checks = 0;
+    for (const Sentry* s : sentries) {
+        resumes += s->resumes;
+        checks += s->checks;
+    }
+    if (resumes == 0) return state.SkipWithError("no routine resumed");
+    state.counters["per_check"] = TimePerTotal(static_cast<double>(checks));
+    state.counters["per_resume"] = TimePerTotal(static_cast<double>(resumes));
+}
+BENCHMARK(BM_RoutineConditionWaits)
+    ->ArgName("holds_every")
+    ->Arg(1)
+    ->Arg(8)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
+
 // --- 3. copy and destroy churn -------------------------------------------------------------------
 
 // The casing a shot ejects: a mover and a link to its glint child, copied with the remap.
@@ -269,6 +325,37 @@ void BM_GetComponent(benchmark::State& state) {
     state.counters["per_update_and_lookup"] = TimePer(kObjects);
 }
 BENCHMARK(BM_GetComponent)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// One lookup of a non-final component type past three others, without a frame around it.
+void BM_GetComponentPastThree(benchmark::State& state) {
+    World world;
+    GameObject& go = world.CreateObject("Door");
+    go.AddComponent<Idle<0>>();
+    go.AddComponent<Idle<1>>();
+    go.AddComponent<Accumulator<0>>();
+    go.AddComponent<Idle<2>>();
+    for (auto _ : state) benchmark::DoNotOptimize(go.GetComponent<Idle<2>>());
+}
+BENCHMARK(BM_GetComponentPastThree);
+
+// Engine modules as game code sees them: each has its own type.
+template <int Tag>
+class Module : public engine::Subsystem {
+public:
+    std::string_view name() const override { return "module"; }
+};
+
+// One lookup of the last of four engine modules (input, physics and navigation are looked up
+// like this on every call that needs them).
+void BM_GetSubsystem(benchmark::State& state) {
+    World world;
+    world.AddSubsystem<Module<0>>();
+    world.AddSubsystem<Module<1>>();
+    world.AddSubsystem<Module<2>>();
+    world.AddSubsystem<Module<3>>();
+    for (auto _ : state) benchmark::DoNotOptimize(world.GetSubsystem<Module<3>>());
+}
+BENCHMARK(BM_GetSubsystem);
 
 }  // namespace
 

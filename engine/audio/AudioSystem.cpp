@@ -18,20 +18,14 @@ std::string PathOf(const GameObject& object) {
     return path;
 }
 
-// The first enabled listener on an active object, else the main camera's object.
-ListenerPose FindListener(const World& world) {
-    const Transform* ear = nullptr;
+// The transform of the first enabled listener on an active object, else of the first active
+// object tagged "MainCamera", else null.
+Transform* FindEar(const World& world) {
     for (AudioListener* listener : world.FindObjectsOfType<AudioListener>()) {
-        if (listener->enabled()) {
-            ear = &listener->transform();
-            break;
-        }
+        if (listener->enabled()) return &listener->transform();
     }
-    if (ear == nullptr) {
-        if (const GameObject* camera = world.FindWithTag("MainCamera")) ear = &camera->transform();
-    }
-    if (ear == nullptr) return {};
-    return {ear->position(), ear->right(), true};
+    if (GameObject* camera = world.FindWithTag("MainCamera")) return &camera->transform();
+    return nullptr;
 }
 
 // The clip's sound `seconds` into it, interpolated between samples; 0 past its samples.
@@ -68,6 +62,19 @@ AudioSystem* AudioSystem::Current() {
     return world != nullptr ? world->GetSubsystem<AudioSystem>() : nullptr;
 }
 
+ListenerPose AudioSystem::Listener(const World& world) {
+    // Searching the scene every frame costs more than the mix; the answer only changes when the
+    // scene's layout does.
+    if (earWorld_ != &world || earVersion_ != world.layoutVersion()) {
+        ear_ = FindEar(world);
+        earWorld_ = &world;
+        earVersion_ = world.layoutVersion();
+    }
+    const Transform* ear = ear_.get();
+    if (ear == nullptr) return {};
+    return {ear->position(), ear->right(), true};
+}
+
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     output_ = output != nullptr ? std::move(output) : std::make_unique<NullAudioOutput>();
     cursorRate_ = 0;
@@ -79,7 +86,7 @@ void AudioSystem::LateFrame(World& world) {
     // The first frame mixes its own stretch of audio.
     const double from = mixedTo_.value_or(until - static_cast<double>(clock.unscaledDeltaTime));
     mixFrom_ = from;
-    const ListenerPose listener = FindListener(world);
+    const ListenerPose listener = Listener(world);
     std::vector<AudioSource*>& sounding = AudioSource::Sounding();
 
     // 1. Place the voices on this stretch and note the ones that start in it.

@@ -22,11 +22,14 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Spatial.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
 
 struct AudioClip;
+class Transform;
+class World;
 
 /// One sound that started, as the run's report lists it.
 struct SoundEvent {
@@ -81,6 +84,9 @@ private:
         StereoGain gain;
     };
 
+    // Where the scene hears from (see AudioListener), found again when the layout changes.
+    ListenerPose Listener(const World& world);
+
     std::unique_ptr<AudioOutput> output_;
     std::vector<SoundEvent> started_;
     std::vector<MixVoice> mix_;
@@ -88,6 +94,9 @@ private:
     double mixFrom_ = 0.0;           // start of the stretch being mixed
     std::int64_t cursor_ = 0;        // next output frame to render, counted from audio time 0
     int cursorRate_ = 0;             // the rate cursor_ counts at
+    Ref<Transform> ear_;                 // the listener's (or main camera's) transform, or none
+    const World* earWorld_ = nullptr;    // the world ear_ was found in
+    std::uint64_t earVersion_ = 0;       // that world's layout version when it was found
 };
 
 }  // namespace engine

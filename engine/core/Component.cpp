@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -27,8 +28,9 @@ RoutineHandle Component::StartRoutineByName(std::string_view operation, Value ar
     try {
         const bool hasArgument = !std::holds_alternative<std::monostate>(argument);
         return op->invoke(*this, std::span<const Value>(&argument, hasArgument ? 1 : 0));
-    } catch (const ValueError& e) {
-        Log::Errorf("routine {}.{}: {}", type_->name, operation, e.message);
+    } catch (...) {
+        Log::Errorf("routine {}.{} on \"{}\" failed: {}", type_->name, operation, gameObject_->name(),
+                    DescribeCurrentError());
         return {};
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -8,6 +9,16 @@ namespace engine {
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_->LayoutChanged();
+}
+
+void GameObject::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    world_->LayoutChanged();
+}
 
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -25,6 +36,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& ty
     c.type_ = &type;
     c.sequence_ = world_->nextSequence_++;
     components_.push_back(std::move(component));
+    world_->LayoutChanged();
     world_->ComponentAttached(c);
 }
 
@@ -46,11 +58,13 @@ void GameObject::SendMessage(std::string_view message, const Value& argument) co
     for (const Ref<Component>& ref : receivers) {
         Component* c = ref.get();
         if (c == nullptr) continue;
+        // Whatever a receiver raises fails that receiver only; the others still get the message.
         try {
             c->type().FindOperation(message)->invoke(*c, args);
-        } catch (const ValueError& e) {
-            Log::Errorf("message \"{}\" to {} on \"{}\": {}", message, c->type().name, name_,
-                        e.message);
+        } catch (...) {
+            Log::Errorf("message \"{}\"({}) to {} on \"{}\" failed: {}", message,
+                        hasArgument ? DescribeValue(argument) : std::string(), c->type().name, name_,
+                        DescribeCurrentError());
         }
     }
 }

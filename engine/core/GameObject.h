@@ -1,6 +1,7 @@
 // engine/core/GameObject.h: a scene object: name, tag, layer, activation, components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,10 +24,10 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     /// The tag; "Untagged" by default.
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// The layer, 0..31.
     int layer() const { return layer_; }
@@ -69,12 +70,13 @@ public:
                 if (c->type_ == type && !c->dying_) return static_cast<T*>(c.get());
             }
             return nullptr;
+        } else {
+            for (const auto& c : components_) {
+                if (c->dying_) continue;
+                if (T* t = As<T>(*c)) return t;
+            }
+            return nullptr;
         }
-        for (const auto& c : components_) {
-            if (c->dying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
-        return nullptr;
     }
     /// Every component of type T on this object, in their order on the object.
     template <class T>
@@ -82,7 +84,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (c->dying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(*c)) out.push_back(t);
         }
         return out;
     }
@@ -119,7 +121,8 @@ public:
 
     /// Runs the operation of this name on every component of this object that has one, in
     /// order, now. A receiver without a parameter also gets a message sent with one; a missing
-    /// receiver is not an error.
+    /// receiver is not an error. An error a receiver raises is logged and fails that receiver
+    /// only.
     void SendMessage(std::string_view message, const Value& argument = {}) const;
     /// Sends the message to this object, then to each ancestor in turn.
     void SendMessageUpwards(std::string_view message, const Value& argument = {}) const;
@@ -131,6 +134,29 @@ private:
     friend class Transform;
     GameObject(World& world, std::string name);
     void Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+
+    // Whether the components of each registered type are a T, by type id: 0 not known yet, 1 a T,
+    // -1 not. A component's registered type is its class, so one dynamic_cast per class answers
+    // for all its components (a dynamic_cast per lookup compares type names as strings).
+    template <class T>
+    struct Verdicts {
+        static inline std::vector<signed char> byType;
+    };
+    // The component as a T, or null.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            const std::uint32_t id = c.type_->id;
+            std::vector<signed char>& verdicts = Verdicts<T>::byType;
+            if (id < verdicts.size() && verdicts[id] != 0) return verdicts[id] > 0 ? static_cast<T*>(&c) : nullptr;
+            T* t = dynamic_cast<T*>(&c);
+            if (id >= verdicts.size()) verdicts.resize(id + 1, 0);
+            verdicts[id] = t != nullptr ? 1 : -1;
+            return t;
+        } else {
+            return dynamic_cast<T*>(&c);  // an interface beside Component: a cross cast
+        }
+    }
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
         if (!includeInactive && !activeSelf_) return;

@@ -2,8 +2,9 @@
 //
 // A routine belongs to the component it was started on. It resumes only from the engine's
 // scheduler, at one point of the frame (after the per-frame updates). It can wait for seconds of
-// scaled time (frozen while the time scale is 0; zero and negative waits resume on the next
-// frame), for the next frame, for a condition, or for another routine to end. It ends when it
+// scaled time (frozen while the time scale is 0; a zero wait resumes on the next frame, and so
+// does a negative or non-finite one, with a warning in the log), for the next frame, for a
+// condition, or for another routine to end. It ends when it
 // returns, when it is stopped, or when its component's object is deactivated or destroyed; a
 // disabled component keeps its routines.
 //
@@ -15,7 +16,10 @@
 //
 // Coroutines copy their parameters into the frame: take arguments by value. A member routine
 // also ends once the component whose member it is has been destroyed, whichever component it
-// runs on, so its body never touches a destroyed component.
+// runs on, so neither its body nor its wait condition touches a destroyed component.
+//
+// Whatever a routine raises (the game's ValueError or any other exception) ends that routine
+// only, with an error line in the log saying what it was.
 #pragma once
 
 #include <coroutine>
@@ -102,7 +106,8 @@ struct RoutineHandle {
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 };
 
-/// Waits this many seconds of scaled game time; zero or negative waits resume on the next frame.
+/// Waits this many seconds of scaled game time; zero resumes on the next frame, and so does a
+/// negative or non-finite wait (NaN, infinity), which is logged as a warning.
 struct WaitSeconds {
     float seconds = 0.0f;
     explicit WaitSeconds(float s) : seconds(s) {}
@@ -118,7 +123,8 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-/// Waits until the condition holds; checked once per frame from the next frame on.
+/// Waits until the condition holds; checked once per frame from the next frame on. A condition
+/// that raises an error ends the routine.
 struct WaitUntil {
     std::function<bool()> condition;
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

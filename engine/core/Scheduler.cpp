@@ -1,7 +1,9 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Failure.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeInfo.h"
@@ -46,6 +48,7 @@ RoutineHandle Scheduler::Start(Component& owner, std::string name, Routine routi
     state->owner = &owner;
     state->scheduler = this;
     state->handle = handle;
+    state->definer = handle.promise().definer;
     handle.promise().state = state.get();
     RoutineState& s = *state;
     byId_.emplace(s.id, &s);
@@ -83,13 +86,23 @@ void Scheduler::StopAll(Component& owner) {
 }
 
 void Scheduler::Invoke(Component& target, std::string operation, float delaySeconds) {
+    if (BadDelay(delaySeconds, "delayed call", operation, target)) delaySeconds = 0.0f;
     invokes_.push_back(PendingInvoke{Ref<Component>(target), std::move(operation),
                                      now_ + std::max(delaySeconds, 0.0f), frame_});
 }
 
+bool Scheduler::BadDelay(float seconds, std::string_view kind, std::string_view name,
+                         const Component& component) {
+    if (std::isfinite(seconds) && seconds >= 0.0f) return false;
+    Log::Warningf("{} \"{}\" on \"{}\" waits {} s, which is no length of time; it goes on in the next frame",
+                  kind, name, component.gameObject().name(), seconds);
+    return true;
+}
+
 void Scheduler::SuspendFor(RoutineState& state, float seconds) {
     state.suspendFrame = frame_;
-    if (seconds <= 0.0f) {
+    // A NaN in the timer heap would break its order and hold up every timed wait behind it.
+    if (seconds == 0.0f || BadDelay(seconds, "routine", state.name, *state.owner)) {
         SuspendNextFrame(state);
         return;
     }
@@ -105,10 +118,11 @@ void Scheduler::SuspendNextFrame(RoutineState& state) {
     polled_.push_back(&state);
 }
 
-void Scheduler::SuspendUntil(RoutineState& state, std::function<bool()> condition) {
+void Scheduler::SuspendUntil(RoutineState& state, std::function<bool()> condition, bool resumeWhen) {
     state.suspendFrame = frame_;
     state.wait = WaitKind::Condition;
     state.condition = std::move(condition);
+    state.resumeWhen = resumeWhen;
     polled_.push_back(&state);
 }
 
@@ -122,9 +136,24 @@ bool Scheduler::SuspendOn(RoutineState& state, std::uint64_t awaitedId) {
     return true;
 }
 
+bool Scheduler::DefinerGone(const RoutineState& s) {
+    return s.definer.index != 0 && HandleTable::Resolve(s.definer) == nullptr;
+}
+
+bool Scheduler::ConditionMet(RoutineState& s) {
+    if (!s.condition) return false;
+    try {
+        return s.condition() == s.resumeWhen;
+    } catch (...) {
+        Log::Errorf("routine \"{}\" on \"{}\" failed in its wait condition: {}", s.name,
+                    s.owner->gameObject().name(), DescribeCurrentError());
+        Finish(s);
+        return false;
+    }
+}
+
 void Scheduler::Resume(RoutineState& s) {
-    const HandleId definer = s.handle.promise().definer;
-    if (definer.index != 0 && HandleTable::Resolve(definer) == nullptr) {
+    if (DefinerGone(s)) {
         Finish(s);
         return;
     }
@@ -135,14 +164,8 @@ void Scheduler::Resume(RoutineState& s) {
     s.running = false;
     auto& promise = s.handle.promise();
     if (promise.error) {
-        try {
-            std::rethrow_exception(promise.error);
-        } catch (const std::exception& e) {
-            Log::Errorf("routine \"{}\" on \"{}\" failed: {}", s.name, s.owner->gameObject().name(),
-                        e.what());
-        } catch (...) {
-            Log::Errorf("routine \"{}\" on \"{}\" failed", s.name, s.owner->gameObject().name());
-        }
+        Log::Errorf("routine \"{}\" on \"{}\" failed: {}", s.name, s.owner->gameObject().name(),
+                    DescribeError(promise.error));
         promise.error = nullptr;
         Finish(s);
         return;
@@ -172,8 +195,8 @@ void Scheduler::ResumeReady() {
     // Only routines whose wait can be over are looked at: due timers from the heap, and the
     // routines waiting for a frame or a condition. Routines started or suspended during the pass
     // wait at least until the next frame.
-    std::vector<RoutineState*> due;
-    std::vector<Timer> early;
+    due_.clear();
+    early_.clear();
     while (!timers_.empty() && timers_.front().wakeAt <= now_ + kWaitTolerance) {
         std::pop_heap(timers_.begin(), timers_.end(), Later{});
         const Timer timer = timers_.back();
@@ -182,44 +205,53 @@ void Scheduler::ResumeReady() {
         // Stale when the routine ended or waits for something else by now.
         if (s.finished || s.wait != WaitKind::Seconds || s.wakeAt != timer.wakeAt || s.running) continue;
         if (frame_ <= s.suspendFrame) {
-            early.push_back(timer);
+            early_.push_back(timer);
             continue;
         }
-        due.push_back(&s);
+        due_.push_back(&s);
     }
-    for (const Timer& timer : early) {
+    for (const Timer& timer : early_) {
         timers_.push_back(timer);
         std::push_heap(timers_.begin(), timers_.end(), Later{});
     }
-    std::vector<RoutineState*> polled;
-    polled.swap(polled_);
-    polled_.reserve(polled.size());
-    for (RoutineState* state : polled) {
+    // The two polling lists trade places, so both keep their room from pass to pass.
+    polling_.clear();
+    polling_.swap(polled_);
+    for (RoutineState* state : polling_) {
         RoutineState& s = *state;
         if (s.finished || (s.wait != WaitKind::NextFrame && s.wait != WaitKind::Condition)) continue;
-        bool ready = !s.running && frame_ > s.suspendFrame;
-        if (ready && s.wait == WaitKind::Condition) ready = s.condition && s.condition();
-        if (ready) {
-            due.push_back(&s);
-        } else {
+        if (s.running || frame_ <= s.suspendFrame) {
             polled_.push_back(&s);
+            continue;
         }
+        // Before the condition: a member routine's condition reads the component that defines it.
+        if (DefinerGone(s)) {
+            Finish(s);
+            continue;
+        }
+        if (s.wait == WaitKind::Condition && !ConditionMet(s)) {
+            // The condition is game code: it may have stopped this routine or changed its wait.
+            if (!s.finished && s.wait == WaitKind::Condition) polled_.push_back(&s);
+            continue;
+        }
+        due_.push_back(&s);
     }
+    polling_.clear();
     // In the order they were started.
     auto byStart = [](const RoutineState* a, const RoutineState* b) { return a->id < b->id; };
-    if (!std::is_sorted(due.begin(), due.end(), byStart)) std::sort(due.begin(), due.end(), byStart);
-    for (RoutineState* s : due) {
+    if (!std::is_sorted(due_.begin(), due_.end(), byStart)) std::sort(due_.begin(), due_.end(), byStart);
+    for (RoutineState* s : due_) {
         if (!s->finished && !s->running) Resume(*s);
     }
-    // Routines whose awaited routine ended go on in the same pass.
-    while (!ready_.empty()) {
-        std::uint64_t id = ready_.front();
-        ready_.pop_front();
-        auto it = byId_.find(id);
+    due_.clear();
+    // Routines whose awaited routine ended go on in the same pass (the list grows as they end).
+    for (std::size_t i = 0; i < ready_.size(); ++i) {
+        auto it = byId_.find(ready_[i]);
         if (it == byId_.end()) continue;
         RoutineState& s = *it->second;
         if (!s.running && s.wait == WaitKind::Ready) Resume(s);
     }
+    ready_.clear();
     if (finishedSincePass_ > 0) {
         // Drop every pointer to an ended routine before its record is freed.
         auto ended = [](const RoutineState* s) { return s->finished; };
@@ -236,16 +268,17 @@ void Scheduler::ResumeReady() {
 
 void Scheduler::RunDueInvokes() {
     if (invokes_.empty()) return;
-    std::vector<PendingInvoke> due;
+    dueInvokes_.clear();
     std::erase_if(invokes_, [&](PendingInvoke& p) {
         if (p.target == nullptr) return true;
         if (frame_ > p.frame && now_ + kWaitTolerance >= p.at) {
-            due.push_back(std::move(p));
+            dueInvokes_.push_back(std::move(p));
             return true;
         }
         return false;
     });
-    for (PendingInvoke& p : due) {
+    // Calls only add to invokes_, so the due list stays put while they run.
+    for (PendingInvoke& p : dueInvokes_) {
         Component* target = p.target.get();
         if (target == nullptr) continue;
         const Operation* op = target->type().FindOperation(p.operation);
@@ -256,10 +289,12 @@ void Scheduler::RunDueInvokes() {
         }
         try {
             op->invoke(*target, {});
-        } catch (const ValueError& e) {
-            Log::Errorf("delayed call {}.{}: {}", target->type().name, p.operation, e.message);
+        } catch (...) {
+            Log::Errorf("delayed call {}.{} on \"{}\" failed: {}", target->type().name, p.operation,
+                        target->gameObject().name(), DescribeCurrentError());
         }
     }
+    dueInvokes_.clear();
 }
 
 // --- awaiters ----------------------------------------------------------------------------------
@@ -293,12 +328,12 @@ void NextFrame::await_suspend(Routine::Handle awaiting) {
 
 void WaitUntil::await_suspend(Routine::Handle awaiting) {
     RoutineState& state = *awaiting.promise().state;
-    state.scheduler->SuspendUntil(state, std::move(condition));
+    state.scheduler->SuspendUntil(state, std::move(condition), true);
 }
 
 void WaitWhile::await_suspend(Routine::Handle awaiting) {
     RoutineState& state = *awaiting.promise().state;
-    state.scheduler->SuspendUntil(state, [c = std::move(condition)] { return !c(); });
+    state.scheduler->SuspendUntil(state, std::move(condition), false);
 }
 
 }  // namespace engine

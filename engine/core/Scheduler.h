@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,15 +28,17 @@ struct RoutineState {
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
+    bool resumeWhen = true;           ///< for WaitKind::Condition: the value that ends the wait
     double wakeAt = 0.0;              ///< scaled game time, for WaitKind::Seconds
     std::uint64_t suspendFrame = 0;   ///< frame in which it suspended
     Routine::Handle handle;
+    HandleId definer;                 ///< the component whose member routine it is (or none)
     std::uint64_t id = 0;
     Component* owner = nullptr;
     Scheduler* scheduler = nullptr;
     std::uint64_t awaited = 0;        ///< routine id, for WaitKind::Routine
     std::string name;  ///< empty when started from a value only (not reachable by name)
-    std::function<bool()> condition;  ///< for WaitKind::Condition
+    std::function<bool()> condition;  ///< for WaitKind::Condition (WaitUntil and WaitWhile)
     std::vector<std::uint64_t> waiters;
 };
 
@@ -66,8 +67,10 @@ public:
     /// Number of routines that have not ended.
     std::size_t Count() const { return byId_.size(); }
 
-    /// Calls the named operation of a component after a delay of scaled seconds. Each call
-    /// schedules its own run; nothing cancels them, but a destroyed component drops them.
+    /// Calls the named operation of a component after a delay of scaled seconds (a negative or
+    /// non-finite delay is logged and runs in the next frame). Each call schedules its own run;
+    /// nothing cancels them, but a destroyed component drops them. An error the operation
+    /// raises is logged and fails that call only.
     void Invoke(Component& target, std::string operation, float delaySeconds);
 
     /// Sets the clock the waits are measured against (scaled seconds and the frame number).
@@ -79,19 +82,29 @@ public:
     std::uint64_t frame() const { return frame_; }
 
     /// Resumes every routine whose wait is over, in the order they were started, then runs due
-    /// delayed calls. Routines started during the pass first resume on a later frame.
+    /// delayed calls. Routines started during the pass first resume on a later frame. A routine
+    /// whose defining component is gone ends before its wait is looked at (its condition is
+    /// never called). A pass with nothing new to schedule allocates no memory.
     void ResumeReady();
 
     // Used by the awaiters of Routine.h.
     void SuspendFor(RoutineState& state, float seconds);
     void SuspendNextFrame(RoutineState& state);
-    void SuspendUntil(RoutineState& state, std::function<bool()> condition);
+    /// Waits until condition() returns resumeWhen (true for WaitUntil, false for WaitWhile).
+    void SuspendUntil(RoutineState& state, std::function<bool()> condition, bool resumeWhen);
     bool SuspendOn(RoutineState& state, std::uint64_t awaitedId);
 
 private:
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     void RunDueInvokes();
+    // True when the routine is a member routine of a component that has been destroyed.
+    static bool DefinerGone(const RoutineState& state);
+    // Calls the routine's wait condition; a condition that raises an error ends the routine.
+    bool ConditionMet(RoutineState& state);
+    // A wait or delay that is no length of time (negative, NaN, infinite) is logged; true then.
+    static bool BadDelay(float seconds, std::string_view kind, std::string_view name,
+                         const Component& component);
 
     struct PendingInvoke {
         Ref<Component> target;
@@ -117,8 +130,13 @@ private:
     std::vector<Timer> timers_;             // routines waiting for seconds
     std::vector<RoutineState*> polled_;     // routines waiting for a frame or a condition
     std::unordered_map<std::uint64_t, RoutineState*> byId_;
-    std::deque<std::uint64_t> ready_;
+    std::vector<std::uint64_t> ready_;      // routines whose awaited routine ended
     std::vector<PendingInvoke> invokes_;
+    // Scratch lists of the pass, kept between passes so that a steady frame allocates nothing.
+    std::vector<RoutineState*> due_;
+    std::vector<Timer> early_;
+    std::vector<RoutineState*> polling_;
+    std::vector<PendingInvoke> dueInvokes_;
     double now_ = 0.0;
     std::uint64_t frame_ = 0;
     std::size_t finishedSincePass_ = 0;

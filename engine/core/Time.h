@@ -19,7 +19,10 @@ struct Time {
     float fixedDeltaTime = 0.02f;
     /// Global scale of game time: 0 pauses, below 1 slows (writable).
     float timeScale = 1.0f;
-    /// The longest real frame the game simulates; longer frames are cut to this.
+    /// The most game time one frame makes: a longer real frame is cut to this before the time
+    /// scale applies, and the scaled frame time is cut to it too. Physics runs every step of
+    /// the game time a frame makes, so a frame runs at most maximumDeltaTime / fixedDeltaTime
+    /// steps.
     float maximumDeltaTime = 1.0f / 3.0f;
     /// Scaled seconds since the world started ("now"); never reset by scene loads.
     double timeAsDouble = 0.0;

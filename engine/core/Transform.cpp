@@ -181,6 +181,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, const_cast<Transform*>(this));
+    gameObject().world().LayoutChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }

@@ -4,6 +4,11 @@
 #include <map>
 
 namespace engine {
+namespace {
+std::uint32_t gTypeIds = 0;
+}  // namespace
+
+std::uint32_t TypeInfo::NextId() { return gTypeIds++; }
 
 const Operation* TypeInfo::FindOperation(std::string_view operation) const {
     auto it = operationIndex_.find(operation);

@@ -53,6 +53,9 @@ struct Operation {
 /// Everything the engine knows about one component type.
 class TypeInfo {
 public:
+    /// A number of its own, 0, 1, 2, ... in the order types are built: component lookups keep
+    /// what they learnt about a type in tables indexed by it.
+    std::uint32_t id = NextId();
     std::string name;
     const TypeInfo* base = nullptr;  ///< the registered base type, if any
     std::function<std::unique_ptr<Component>()> create;  ///< null when the type is abstract
@@ -72,6 +75,7 @@ public:
     const FieldInfo* FindField(std::string_view field) const;
 
 private:
+    static std::uint32_t NextId();
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const noexcept {

@@ -16,9 +16,6 @@ std::vector<World*>& LiveWorlds() {
 }
 World* gCurrent = nullptr;
 
-// Most physics steps one frame may run; a longer backlog is dropped so a slow frame cannot
-// snowball into slower ones.
-constexpr int kMaxPhysicsStepsPerFrame = 8;
 // Weight of the newest frame in the smoothed frame time.
 constexpr float kSmoothingWeight = 0.2f;
 
@@ -46,6 +43,11 @@ Time& time() { return world().time(); }
 
 World* World::Current() { return gCurrent; }
 
+std::size_t World::NextModuleSlot() {
+    static std::size_t slots = 0;
+    return slots++;
+}
+
 World::World() : World(Options{}) {}
 
 World::World(Options options) : options_(options), random_(options.seed) {
@@ -61,7 +63,9 @@ World::~World() {
     roots_.clear();
     templates_.clear();
     objects_.clear();
+    moduleSlots_.clear();
     subsystems_.clear();
+    moduleSlots_.clear();
     std::erase(LiveWorlds(), this);
     if (gCurrent == this) gCurrent = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
@@ -120,6 +124,7 @@ GameObject& World::NewObject(std::string name) {
     transform->type_ = &TypeOf<Transform>();
     transform->sequence_ = nextSequence_++;
     go.components_.push_back(std::move(transform));
+    LayoutChanged();
     return go;
 }
 
@@ -175,6 +180,7 @@ GameObject& World::CopyTree(const GameObject& original, Transform* parent, CopyM
         added.sequence_ = nextSequence_++;
         copy.components_.push_back(std::move(component));
     }
+    LayoutChanged();
     for (Transform* child : from.children_) CopyTree(child->gameObject(), &to, map);
     return copy;
 }
@@ -239,6 +245,7 @@ World::ActivationBatch::~ActivationBatch() {
 void World::SetObjectActive(GameObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     object.activeSelf_ = active;
+    LayoutChanged();
     RefreshActivation(object);
 }
 
@@ -257,6 +264,7 @@ void World::RefreshActivation(GameObject& top) {
         for (Transform* child : go.transform_->children_) self(self, child->gameObject(), now);
     };
     update(update, top, parentActive);
+    if (!turnedOn.empty() || !turnedOff.empty()) LayoutChanged();
 
     for (GameObject* go : turnedOff) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
@@ -331,6 +339,7 @@ void World::DisableComponent(Component& c) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    LayoutChanged();
     if (!c.gameObject_->activeInHierarchy_ || c.dying_) return;
     if (enabled) {
         if (!c.awoken_) {
@@ -389,6 +398,7 @@ void World::Reparent(Transform& child, Transform* parent) {
     } else {
         (go.isTemplate_ ? templates_ : roots_).push_back(&child);
     }
+    LayoutChanged();
     RefreshActivation(go);
 }
 
@@ -450,6 +460,7 @@ void World::RunDestroyCallbacks(GameObject& top) {
 
 void World::FreeBatch(const std::vector<GameObject*>& tops,
                       const std::vector<Component*>& deadComponents) {
+    LayoutChanged();
     // What is under each top now (callbacks may have moved objects in or out) goes.
     std::vector<GameObject*> doomed;
     for (GameObject* top : tops) {
@@ -518,6 +529,7 @@ void World::FreeBatch(const std::vector<GameObject*>& tops,
         // Components are released in reverse order, the Transform last.
         while (!owned->components_.empty()) owned->components_.pop_back();
     }
+    LayoutChanged();
 }
 
 // --- lookups -------------------------------------------------------------------------------------
@@ -570,7 +582,10 @@ void World::RunFrame(float realSeconds) {
     t.unscaledDeltaTime = real;
     t.unscaledTime += real;
     t.dspTime += real;
-    t.deltaTime = std::min(real, t.maximumDeltaTime) * t.timeScale;
+    // Game time grows by at most maximumDeltaTime per frame, however long the frame or fast the
+    // time scale: that bound, not a cap on steps, is what keeps a slow frame from snowballing,
+    // and physics runs every step of the game time the frame makes.
+    t.deltaTime = std::min(std::min(real, t.maximumDeltaTime) * t.timeScale, t.maximumDeltaTime);
     t.timeAsDouble += t.deltaTime;
     t.timeSinceLevelLoadAsDouble += t.deltaTime;
     smoothRealDelta_ = t.frameCount == 1 ? real
@@ -588,16 +603,11 @@ void World::RunFrame(float realSeconds) {
     if (t.timeScale > 0.0f && t.fixedDeltaTime > 0.0f) {
         physicsAccumulator_ += t.deltaTime;
         const float frameDelta = t.deltaTime;
-        int steps = 0;
-        // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
-        while (physicsAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
-            if (steps == kMaxPhysicsStepsPerFrame) {
-                physicsAccumulator_ = 0.0;
-                break;
-            }
+        // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding. The step is
+        // read anew each time: a physics callback may change it (0 or less stops the steps).
+        while (t.fixedDeltaTime > 0.0f && physicsAccumulator_ + 1e-7 >= t.fixedDeltaTime) {
             const float step = t.fixedDeltaTime;
             physicsAccumulator_ -= step;
-            ++steps;
             t.deltaTime = step;
             FlushStarts();
             fixedUpdates_.ForEach([](Component& c) { c.FixedUpdate(); });

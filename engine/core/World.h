@@ -122,6 +122,10 @@ public:
     const std::vector<Transform*>& templates() const { return templates_; }
     /// Number of objects alive (scene and templates).
     std::size_t objectCount() const { return objects_.size(); }
+    /// Grows whenever something the scene lookups read changes: an object made or freed, its
+    /// activation, parent, sibling order, name or tag, a component added, enabled, disabled or
+    /// freed. A lookup made every frame can keep its answer while this stays the same.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
 
     // --- the frame -----------------------------------------------------------------------------
     /// Runs one frame whose real length is realSeconds (the fixed step in headless runs):
@@ -151,15 +155,24 @@ public:
         auto subsystem = std::make_unique<S>(std::forward<Args>(args)...);
         S& added = *subsystem;
         subsystems_.push_back(std::move(subsystem));
+        moduleSlots_.clear();  // a lookup that found nothing may find the new module now
         return added;
     }
-    /// The module of type S, or null.
+    /// The first module of type S (or derived from it), or null. Modules are looked up on every
+    /// call by game code, so the answer is kept per type until a module is added.
     template <class S>
     S* GetSubsystem() const {
-        for (const auto& s : subsystems_) {
-            if (auto* found = dynamic_cast<S*>(s.get())) return found;
+        const std::size_t slot = ModuleSlotOf<S>();
+        if (slot < moduleSlots_.size() && moduleSlots_[slot].known) {
+            return static_cast<S*>(moduleSlots_[slot].module);
         }
-        return nullptr;
+        S* found = nullptr;
+        for (const auto& s : subsystems_) {
+            if ((found = dynamic_cast<S*>(s.get())) != nullptr) break;
+        }
+        if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1);
+        moduleSlots_[slot] = ModuleSlot{found, true};
+        return found;
     }
 
     /// While a batch is open, objects that become active come alive only when the outermost
@@ -183,6 +196,20 @@ private:
     friend class Component;
     friend class Transform;
 
+    // What GetSubsystem found for one module type (known: looked up since the last add).
+    struct ModuleSlot {
+        void* module = nullptr;  // the S*, or null when the world has no such module
+        bool known = false;
+    };
+    // A small number per module type asked for, 0, 1, 2, ... in the order first asked.
+    static std::size_t NextModuleSlot();
+    template <class S>
+    static std::size_t ModuleSlotOf() {
+        static const std::size_t slot = NextModuleSlot();
+        return slot;
+    }
+
+    void LayoutChanged() { ++layoutVersion_; }
     void SetObjectActive(GameObject& object, bool active);
     void RefreshActivation(GameObject& top);
     void ComponentAttached(Component& component);
@@ -211,6 +238,7 @@ private:
     Scheduler scheduler_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    mutable std::vector<ModuleSlot> moduleSlots_;  // GetSubsystem's answers, by module slot
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Transform*> templates_;
@@ -226,6 +254,7 @@ private:
     double physicsAccumulator_ = 0.0;
     float smoothRealDelta_ = 0.0f;
     std::uint64_t nextSequence_ = 1;
+    std::uint64_t layoutVersion_ = 0;
     int batchDepth_ = 0;
 };
 

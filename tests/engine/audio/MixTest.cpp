@@ -126,5 +126,64 @@ TEST_F(AudioTest, TheEnabledListenerHearsElseTheMainCamera) {
     EXPECT_FLOAT_EQ(output->Left(0.6), 1.0f);
 }
 
+// The mixer keeps the ear it found until the scene changes: every change that can move the
+// hearing to another object is seen in the next frame, and the ear's own moves at once.
+TEST_F(AudioTest, TheEarFollowsEveryChangeOfTheScene) {
+    GameObject& camera = world.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    GameObject& ears = world.CreateObject("ears");
+    ears.transform().SetPosition(Vec3(10.0f, 0.0f, 0.0f));
+    AudioListener& listener = ears.AddComponent<AudioListener>();
+    AudioSource& s = Source(&Level("hum", 30.0f));
+    s.transform().SetPosition(Vec3(10.0f, 0.0f, 0.5f));  // next to the ears
+    s.spatialBlend = 1.0f;
+    s.rolloffMode = AudioRolloffMode::Logarithmic;
+    s.minDistance = 2.0f;
+    s.maxDistance = 50.0f;
+    s.Play();
+    // The left level heard over the next frame: 1 close by, less from afar.
+    auto heard = [&] {
+        const double at = Dsp();
+        Frames(1);
+        return output->Left(at + 0.1);
+    };
+    constexpr float kNear = 1.0f;
+    const float fromCamera = static_cast<float>(2.0 / std::sqrt(100.25) * (1.0 - 10.0 / std::sqrt(100.25)));
+    EXPECT_FLOAT_EQ(heard(), kNear);
+
+    ears.transform().SetPosition(Vec3(10.0f, 0.0f, 40.5f));  // the ear moves away
+    EXPECT_LT(heard(), 0.2f);
+    ears.transform().SetPosition(Vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(heard(), kNear);
+
+    // A second listener later in the scene does not hear until it comes first.
+    GameObject& far = world.CreateObject("far ears");
+    far.transform().SetPosition(Vec3(10.0f, 0.0f, 40.5f));
+    far.AddComponent<AudioListener>();
+    EXPECT_FLOAT_EQ(heard(), kNear);
+    far.transform().SetSiblingIndex(0);
+    EXPECT_LT(heard(), 0.2f);
+    world.Destroy(far);
+    Frames(1);
+    EXPECT_FLOAT_EQ(heard(), kNear);
+
+    // Without a listener the main camera hears, found by its tag.
+    ears.transform().SetParent(&camera.transform());
+    ears.SetActive(false);
+    EXPECT_NEAR(heard(), fromCamera, 1e-5f);
+    ears.SetActive(true);
+    EXPECT_FLOAT_EQ(heard(), kNear);
+    listener.SetEnabled(false);
+    EXPECT_NEAR(heard(), fromCamera, 1e-5f);
+    camera.SetTag("Untagged");
+    EXPECT_FLOAT_EQ(heard(), kNear) << "no ear at all: heard as if close by";
+    ears.transform().SetPosition(Vec3(10.0f, 0.0f, 40.5f));
+    ears.SetTag("MainCamera");
+    EXPECT_LT(heard(), 0.2f) << "the newly tagged camera hears";
+    world.CreateObject("new ears").AddComponent<AudioListener>().transform().SetPosition(
+        Vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(heard(), kNear) << "a listener added later hears";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -58,5 +58,49 @@ TEST_F(CoreTest, ComponentsOfATypeComeInTheirOrderOnTheObject) {
     EXPECT_EQ(holder.GetComponent<Transform>(), &holder.transform());
 }
 
+// Something a component can be besides a component: found by a cross cast.
+class Usable {
+public:
+    virtual ~Usable() = default;
+    virtual int Use() = 0;
+};
+class Lever : public Behaviour, public Usable {
+public:
+    int Use() override { return 1; }
+};
+class Valve final : public SpecialMarker, public Usable {
+public:
+    int Use() override { return 2; }
+};
+
+// Lookups by a base type find every class derived from it, registered as its base or not, the
+// same on every object and every time they are asked; a destroyed component is not found.
+TEST_F(CoreTest, LookupsByABaseTypeMatchTheClassHierarchy) {
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    Lever& lever = a.AddComponent<Lever>();
+    Marker& marker = a.AddComponent<Marker>();
+    Valve& valve = b.AddComponent<Valve>();
+    Lever& bLever = b.AddComponent<Lever>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a.GetComponent<Marker>(), &marker);
+        EXPECT_EQ(b.GetComponent<Marker>(), &valve);
+        EXPECT_EQ(b.GetComponent<SpecialMarker>(), &valve);
+        EXPECT_EQ(a.GetComponent<SpecialMarker>(), nullptr);
+        EXPECT_EQ(a.GetComponent<Usable>(), static_cast<Usable*>(&lever));
+        EXPECT_EQ(b.GetComponents<Usable>(), (std::vector<Usable*>{&valve, &bLever}));
+        EXPECT_EQ(b.GetComponent<Lever>(), &bLever);
+        EXPECT_EQ(a.GetComponent<Behaviour>(), &lever);
+        EXPECT_EQ(a.GetComponent<Component>(), &a.transform()) << "the Transform comes first";
+        EXPECT_EQ(b.GetComponents<Behaviour>(), (std::vector<Behaviour*>{&valve, &bLever}));
+        EXPECT_EQ(world.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&marker, &valve}));
+    }
+    world.Destroy(valve);
+    Frames(1);
+    EXPECT_EQ(b.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(b.GetComponent<Usable>(), static_cast<Usable*>(&bLever));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -1,4 +1,6 @@
 // Routines: scaled waits, next-frame waits, stopping by name and handle, ownership, nesting.
+#include <limits>
+
 #include "CoreFixture.h"
 
 namespace engine::test {
@@ -202,6 +204,89 @@ public:
     void No() { ++hides; }
     static void Describe(TypeBuilder<Dialog>& t) { t.Name("Dialog").Op("No", &Dialog::No); }
 };
+
+// A crate whose member routines wait on conditions that read the crate itself.
+class Crate : public Behaviour {
+public:
+    static inline int checksAfterDestroy = 0;  // condition checks once the crate is gone
+    static inline bool destroyed = false;      // set when the crate's destruction has run
+    bool open = false;
+    void OnDestroy() override { destroyed = true; }
+    bool Check() {
+        if (destroyed) ++checksAfterDestroy;  // counted without touching the crate
+        return open;
+    }
+    Routine UntilOpen() {
+        co_await WaitUntil([this] { return Check(); });
+        Note("crate opened");
+    }
+    Routine WhileShut() {
+        co_await WaitWhile([this] { return !Check(); });
+        Note("crate opened");
+    }
+};
+
+struct DefinerCase {
+    const char* name;
+    Routine (Crate::*routine)();
+};
+
+class DefinerWaitTest : public CoreTest, public ::testing::WithParamInterface<DefinerCase> {};
+
+// The definer check comes before the wait is looked at: a condition of a destroyed crate is
+// never called again, so it never reads freed memory.
+TEST_P(DefinerWaitTest, ConditionOfADestroyedDefinerIsNeverChecked) {
+    Crate::checksAfterDestroy = 0;
+    Crate::destroyed = false;
+    Timer& owner = world.CreateObject("player").AddComponent<Timer>();
+    GameObject& crateObject = world.CreateObject("crate");
+    Crate& crate = crateObject.AddComponent<Crate>();
+    RoutineHandle h = owner.StartRoutine((crate.*GetParam().routine)());
+    Frames(2);
+    ASSERT_TRUE(h.IsRunning());
+    world.Destroy(crateObject);
+    Frames(3);
+    EXPECT_TRUE(Crate::destroyed);
+    EXPECT_EQ(Crate::checksAfterDestroy, 0);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_TRUE(Journal().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, DefinerWaitTest,
+                         ::testing::Values(DefinerCase{"WaitUntil", &Crate::UntilOpen},
+                                           DefinerCase{"WaitWhile", &Crate::WhileShut}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// A wait that is not a number of seconds (NaN, infinite) or is negative is logged and resumes
+// on the next frame; it never holds up the timed waits behind it.
+TEST_F(CoreTest, BadWaitsAreLoggedAndResumeOnTheNextFrame) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float bad : {nan, inf, -inf, -1.0f}) {
+        Log::Clear();
+        Timer& bad1 = world.CreateObject("bad").AddComponent<Timer>();
+        Timer& good = world.CreateObject("good").AddComponent<Timer>();
+        Timer& bad2 = world.CreateObject("bad").AddComponent<Timer>();
+        const int startFrame = static_cast<int>(world.time().frameCount);
+        bad1.StartRoutine(bad1.WaitThenMark(bad));
+        good.StartRoutine(good.WaitThenMark(0.25f));
+        bad2.StartRoutine(bad2.WaitThenMark(bad));
+        Frames(1);
+        EXPECT_EQ(bad1.resumedFrame, startFrame + 1) << "wait of " << bad;
+        EXPECT_EQ(bad2.resumedFrame, startFrame + 1) << "wait of " << bad;
+        Seconds(0.5f);
+        EXPECT_EQ(good.resumedFrame, startFrame + 15) << "the timed wait behind a wait of " << bad;
+        ASSERT_EQ(Log::ProblemCount(), 2u) << "wait of " << bad;
+        EXPECT_NE(Log::Lines()[0].text.find("\"bad\""), std::string::npos) << Log::Lines()[0].text;
+    }
+    // A delayed call with such a delay runs on the next frame too.
+    Dialog& d = world.CreateObject("d").AddComponent<Dialog>();
+    Log::Clear();
+    d.Invoke("No", nan);
+    Frames(1);
+    EXPECT_EQ(d.hides, 1);
+    EXPECT_EQ(Log::ProblemCount(), 1u);
+}
 
 TEST_F(CoreTest, DelayedCallsAllRunAfterTheirDelayInScaledTime) {
     GameObject& go = world.CreateObject("d");
