@@ -48,7 +48,11 @@ bool SetTextOf(GameObject& object, std::string text) {
 }
 
 void Text::Describe(TypeBuilder<Text>& t) {
-    t.Name("Text").Field("text", &Text::text).Field("fontSize", &Text::fontSize).Field("color", &Text::color);
+    t.Name("Text")
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("raycastTarget", &Text::raycastTarget);
 }
 
 void ScreenText::Describe(TypeBuilder<ScreenText>& t) {
@@ -68,7 +72,12 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& t) {
 }
 
 void Image::Describe(TypeBuilder<Image>& t) {
-    t.Name("Image").Field("sprite", &Image::sprite).Field("color", &Image::color).Field("fillAmount", &Image::fillAmount);
+    t.Name("Image")
+        .Field("sprite", &Image::sprite)
+        .Field("color", &Image::color)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("size", &Image::size)
+        .Field("raycastTarget", &Image::raycastTarget);
 }
 
 bool Button::Click() {

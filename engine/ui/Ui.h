@@ -38,6 +38,7 @@ public:
     std::string text;
     int fontSize = 14;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool raycastTarget = true;  ///< false: drawn only, clicks pass through it
     static void Describe(TypeBuilder<Text>& t);
 };
 
@@ -67,6 +68,8 @@ public:
     std::string sprite;             ///< sprite name, "" for a plain rectangle
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     float fillAmount = 1.0f;        ///< 0..1
+    Vec2 size{0.0f, 0.0f};          ///< canvas pixels; 0 by 0 = the default (icon or backdrop)
+    bool raycastTarget = true;      ///< false: drawn only, clicks pass through it
     static void Describe(TypeBuilder<Image>& t);
 };
 

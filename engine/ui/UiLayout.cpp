@@ -176,7 +176,7 @@ private:
         const float alpha = dimmed ? 0.5f : 1.0f;
 
         if (button != nullptr) {
-            Vec2 size = kButtonSize;
+            Vec2 size = image != nullptr && image->size.x > 0.0f && image->size.y > 0.0f ? image->size : kButtonSize;
             if (text != nullptr && !text->text.empty()) {
                 const Vec2 measured = c_.measure(text->text, std::max(text->fontSize, 1));
                 size = glm::max(size, measured + Vec2(2.0f * kButtonPadding));
@@ -196,15 +196,16 @@ private:
                 Label(object.name(), alpha);
             }
         } else if (image != nullptr) {
-            const bool backdrop = image->sprite.empty();
-            const Vec2 size = backdrop ? Vec2(kCanvasWidth, kCanvasHeight) : kIconSize;
+            const bool sized = image->size.x > 0.0f && image->size.y > 0.0f;
+            const bool backdrop = image->sprite.empty() && !sized;
+            const Vec2 size = sized ? image->size : backdrop ? Vec2(kCanvasWidth, kCanvasHeight) : kIconSize;
             const Box box = Box::Centred(centre_, size * scale_).FilledFromLeft(image->fillAmount);
-            const Color color = backdrop ? image->color : Times(SpriteTint(image->sprite), image->color);
-            Rect(box, Faded(color, alpha), backdrop ? kClear : kIconBorder);
+            const Color color = image->sprite.empty() ? image->color : Times(SpriteTint(image->sprite), image->color);
+            Rect(box, Faded(color, alpha), image->sprite.empty() ? kClear : kIconBorder);
             // A backdrop lets clicks through (fades and dims cover the screen even when clear),
             // unless it is a panel with buttons of its own on it.
-            if (!backdrop || CarriesButtons(object)) Target(box, handler, std::nullopt);
-            if (!backdrop) Label(image->sprite, alpha);
+            if (image->raycastTarget && (!backdrop || CarriesButtons(object))) Target(box, handler, std::nullopt);
+            if (!image->sprite.empty()) Label(image->sprite, alpha);
         }
         if (icon != nullptr) {
             const Box box = Box::Centred(centre_, kIconSize * scale_);
@@ -218,7 +219,7 @@ private:
             if (size >= 1) {
                 const Box box = Box::Centred(centre_, c_.measure(text->text, std::max(text->fontSize, 1)) * scale_);
                 CanvasText(text->text, box, size, Faded(text->color, alpha));
-                Target(box, handler, std::nullopt);
+                if (text->raycastTarget) Target(box, handler, std::nullopt);
             }
         }
         // The modifiers on the element's object rewrite what was drawn for it.

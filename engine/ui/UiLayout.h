@@ -23,8 +23,10 @@
 //     interactable);
 //   - an Image with a sprite is a 64 × 64 icon (the sprite's name is written on it, as the
 //     window has no sprite pictures); an Image without a sprite and without a Button is a
-//     backdrop across the whole canvas (panels, dims, fades) in its own colour; a fill amount
-//     below 1 keeps that share of the width, from the left;
+//     backdrop across the whole canvas (panels, dims, fades) in its own colour; an Image with a
+//     `size` is a rectangle of that size instead (a bar, a panel, a sized icon), and gives a
+//     Button on its object that size too; a fill amount below 1 keeps that share of the width,
+//     from the left;
 //   - a Renderer inside a canvas is an icon like a sprite, in its material colour;
 //   - a Text is centred on its element, at its font size in canvas pixels; a button with no
 //     text on its object or its direct children shows its object's name.
@@ -44,7 +46,8 @@
 //
 // Order and clicks. Elements are drawn in hierarchy order (a later sibling or a child over its
 // parent). A click goes to the top-most element under the pointer that takes clicks:
-//   - button faces, icons and texts take clicks;
+//   - button faces, icons, sized images and texts take clicks, unless their Image or Text has
+//     `raycastTarget` off (a crosshair, a bar, a label drawn over play);
 //   - a backdrop takes clicks only when it is a panel: an object below it, active, carries an
 //     enabled Button (the dim behind a dialog's Yes and No keeps what is behind the dialog out
 //     of reach); a fade or a dim with no buttons on it lets clicks through, since it covers the

@@ -76,6 +76,24 @@ TEST_F(Covers, AClickReachesWhatIsOnTopWhereItLands) {
     }
 }
 
+TEST_F(Covers, ASizedLockCoversItsWholeButtonAndAClickThroughImageTakesNothing) {
+    // Sized to the button, the lock over Take keeps its rim out of reach too.
+    takeLock.GetComponent<Image>()->size = {100.0f, 44.0f};
+    // A crosshair at the centre that clicks pass through, over Buy.
+    GameObject& crosshair = world.CreateObject("Crosshair", &canvas.transform());
+    Image& cross = crosshair.AddComponent<Image>();
+    cross.size = {24.0f, 24.0f};
+    cross.raycastTarget = false;
+    const UiFrame frame = LayOutUi(world, UiContext{});
+    const UiHit rim = HitAt(frame, At(-300.0f + 45.0f, 0.0f));
+    ASSERT_NE(rim.element, nullptr);
+    EXPECT_EQ(rim.element->object.get(), &takeLock);
+    EXPECT_EQ(rim.element->button.get(), nullptr);
+    const UiHit centre = HitAt(frame, At(0.0f, 0.0f));
+    ASSERT_NE(centre.element, nullptr);
+    EXPECT_EQ(centre.element->button.get(), &buyButton) << "the crosshair lets the click through";
+}
+
 TEST_F(Covers, ClickingRunsOnlyTheButtonReachedAndSaysWhatTookIt) {
     const UiFrame frame = LayOutUi(world, UiContext{});
     const UiClick locked = ClickAt(world, frame, At(-300.0f, 0.0f));
