@@ -1,5 +1,7 @@
 #include "engine/nav/NavSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -72,6 +74,13 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
 }
 
 }  // namespace
+
+float NavSettings::bakeCellSize() const {
+    // The tolerance keeps a radius that is already a whole number of cells (0.5 and 0.25) from
+    // rounding up to one cell more.
+    const float cells = std::max(std::ceil(agentRadius / cellSize - 1e-3f), 1.0f);
+    return agentRadius / cells;
+}
 
 std::optional<std::string> NavSettings::Parse(const nlohmann::json& document, NavSettings& out) {
     if (!document.is_object()) return std::string("navigation.json must hold an object");

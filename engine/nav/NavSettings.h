@@ -2,7 +2,7 @@
 // content/navigation.json. Every key is optional; a missing file keeps the defaults.
 //
 //   {"agentRadius": 0.5, "agentHeight": 2.0, "agentMaxClimb": 0.4, "agentMaxSlope": 45,
-//    "cellSize": 0.1, "cellHeight": 0.05, "minRegionArea": 0.5, "maxAgents": 128,
+//    "cellSize": 0.25, "cellHeight": 0.05, "minRegionArea": 0.5, "maxAgents": 128,
 //    "placementExtents": [1, 2, 1], "destinationExtents": [3, 4, 3]}
 #pragma once
 
@@ -22,7 +22,7 @@ struct NavSettings {
     float agentHeight = 2.0f;     ///< metres of head room a walkable surface needs (> 0)
     float agentMaxClimb = 0.4f;   ///< highest step an agent walks up, metres (>= 0)
     float agentMaxSlope = 45.0f;  ///< steepest walkable surface, degrees (0..90)
-    float cellSize = 0.1f;        ///< horizontal voxel size of the bake, metres (> 0)
+    float cellSize = 0.25f;       ///< largest horizontal voxel size of the bake, metres (> 0)
     float cellHeight = 0.05f;     ///< vertical voxel size of the bake, metres (> 0)
     float minRegionArea = 0.5f;   ///< smaller isolated walkable patches are dropped, m² (>= 0)
     float maxEdgeLength = 12.0f;  ///< longest polygon edge along walls, metres (>= 0, 0: no limit)
@@ -33,6 +33,10 @@ struct NavSettings {
     Vec3 placementExtents{1.0f, 2.0f, 1.0f};
     /// Half sizes, metres, of the box around a destination searched for the nearest mesh point.
     Vec3 destinationExtents{3.0f, 4.0f, 3.0f};
+
+    /// The cell size a bake uses: the largest at most cellSize that divides agentRadius into
+    /// whole cells, so that walls are kept exactly the radius away, metres.
+    float bakeCellSize() const;
 
     /// Reads a navigation.json document over the defaults; the error text when it is malformed
     /// (unknown key, wrong type, value out of range).
