@@ -177,13 +177,18 @@ void Navigation::Step(float dt) {
         if (r.slot >= 0) crowd_->removeAgent(r.slot);  // destroyed without being disabled
         return true;
     });
+    bool anyInCrowd = false;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         NavMeshAgent& agent = *records_[i].agent;
         Follow(agent);
-        if (agent.slot_ >= 0) SyncParameters(agent);
+        if (agent.slot_ < 0) continue;
+        SyncParameters(agent);
+        anyInCrowd = true;
     }
-    if (dt <= 0.0f) return;
+    // An empty crowd has nothing to move: levels without agents pay nothing for it.
+    if (dt <= 0.0f || !anyInCrowd) return;
     crowd_->update(dt, nullptr);
+    ++crowdUpdates_;
     for (Record& r : records_) {
         NavMeshAgent& agent = *r.agent;
         if (agent.slot_ < 0) continue;

@@ -110,6 +110,9 @@ public:
     /// The mesh in use, or null (tools and benchmarks).
     const dtNavMesh* navMesh() const { return mesh_.get(); }
 
+    /// Crowd steps run so far (a frame with no agent in the crowd runs none).
+    std::uint64_t crowdUpdates() const { return crowdUpdates_; }
+
     /// Moves every agent by one crowd step of dt seconds and writes their objects (LateFrame
     /// calls it with the frame's scaled time; dt <= 0 only follows objects moved by others).
     void Step(float dt);
@@ -161,6 +164,7 @@ private:
     nav::NavQueryPtr query_;
     nav::CrowdPtr crowd_;
     int crowdCapacity_ = 0;
+    std::uint64_t crowdUpdates_ = 0;
     std::vector<Record> records_;  // enabled agents, in the order they were enabled
 };
 

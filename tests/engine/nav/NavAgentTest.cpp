@@ -320,6 +320,26 @@ TEST(NavModuleTest, AgentsThatCameBeforeTheModuleJoinAtTheBake) {
     EXPECT_TRUE(agent.SetDestination({2.0f, 0.0f, 5.0f}));
 }
 
+TEST_F(NavTest, TheCrowdIsSteppedOnlyWhileItHasAgents) {
+    WalledRoom(world);
+    nav.Bake(world);
+    Frames(10);  // a level with no agents: nothing to step
+    EXPECT_EQ(nav.crowdUpdates(), 0u);
+    NavMeshAgent& agent = kit.Agent({0.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, -5.0f}));
+    Frames(5);
+    EXPECT_EQ(nav.crowdUpdates(), 5u);
+    EXPECT_GT(agent.transform().position().x, 0.0f);
+    // Gone from the crowd (disabled, or off the mesh), it costs no steps either.
+    agent.SetEnabled(false);
+    Frames(5);
+    agent.SetEnabled(true);
+    agent.transform().SetPosition({40.0f, 0.0f, 0.0f});
+    Frames(5);
+    EXPECT_EQ(nav.agentCount(), 0);
+    EXPECT_EQ(nav.crowdUpdates(), 5u);
+}
+
 TEST_F(NavTest, PausedTimeMovesNoAgent) {
     WalledRoom(world);
     NavMeshAgent& agent = kit.Agent({0.0f, 0.0f, -5.0f});
