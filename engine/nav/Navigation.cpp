@@ -137,6 +137,19 @@ bool Navigation::MakeCrowd(int capacity) {
         crowdCapacity_ = 0;
         return false;
     }
+    // One slot per avoidance preset; DetourCrowd's own settings but for the velocity search.
+    const dtObstacleAvoidanceParams defaults = *crowd_->getObstacleAvoidanceParams(0);
+    for (std::size_t i = 1; i < kNavAvoidanceNames.size(); ++i) {
+        const auto preset = static_cast<NavAvoidance>(i);
+        dtObstacleAvoidanceParams params = defaults;
+        params.adaptiveDivs = preset <= NavAvoidance::Medium ? 5 : 7;
+        params.adaptiveRings = 2;
+        params.adaptiveDepth = preset == NavAvoidance::Low      ? 1
+                               : preset == NavAvoidance::Medium ? 2
+                               : preset == NavAvoidance::High   ? 3
+                                                                : 5;
+        crowd_->setObstacleAvoidanceParams(nav::AvoidanceSlot(preset), &params);
+    }
     crowdCapacity_ = capacity;
     return true;
 }

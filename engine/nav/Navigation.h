@@ -109,6 +109,9 @@ public:
     int crowdCapacity() const { return crowdCapacity_; }
     /// The mesh in use, or null (tools and benchmarks).
     const dtNavMesh* navMesh() const { return mesh_.get(); }
+    /// The crowd in use, or null (tools, tests and benchmarks: read it; changing it behind the
+    /// module's back is undefined).
+    dtCrowd* crowd() { return crowd_.get(); }
 
     /// Crowd steps run so far (a frame with no agent in the crowd runs none).
     std::uint64_t crowdUpdates() const { return crowdUpdates_; }
@@ -145,6 +148,8 @@ private:
     void Halt(NavMeshAgent& agent);
     void WriteObject(NavMeshAgent& agent, float dt);
     void SyncParameters(NavMeshAgent& agent);
+    // The avoidance preset of the agent's type; logs an unknown type once per name.
+    NavAvoidance AvoidanceOf(NavMeshAgent& agent);
     bool NearestPoly(Vec3 point, Vec3 extents, dtPolyRef& ref, Vec3& nearest) const;
     bool WouldBeOnMesh(const NavMeshAgent& agent) const;
     float RemainingDistance(const NavMeshAgent& agent) const;

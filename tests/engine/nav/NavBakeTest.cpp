@@ -301,7 +301,11 @@ TEST(NavSettingsTest, ReadsNavigationJson) {
 
     for (const char* bad :
          {R"([1])", R"({"agentRadus": 1})", R"({"agentRadius": 0})", R"({"agentMaxSlope": 91})",
-          R"({"maxAgents": 2.5})", R"({"placementExtents": [1, 2]})", R"({"cellSize": "0.1"})"}) {
+          R"({"maxAgents": 2.5})", R"({"placementExtents": [1, 2]})", R"({"cellSize": "0.1"})",
+          R"({"agentTypes": []})", R"({"agentTypes": {"Zombie": "low"}})",
+          R"({"agentTypes": {"Zombie": {"avoidance": "fast"}}})",
+          R"({"agentTypes": {"Zombie": {"avoidance": 1}}})",
+          R"({"agentTypes": {"Zombie": {"avoid": "low"}}})", R"({"agentTypes": {"": {}}})"}) {
         SCOPED_TRACE(bad);
         NavSettings kept = s;
         EXPECT_TRUE(NavSettings::Parse(nlohmann::json::parse(bad), kept).has_value());
@@ -322,6 +326,34 @@ TEST(NavSettingsTest, BakeCellsDivideTheAgentRadiusIntoWholeCells) {
         s.agentRadius = c.radius;
         EXPECT_FLOAT_EQ(s.bakeCellSize(), c.expected);
     }
+}
+
+TEST(NavSettingsTest, AgentTypesNameTheirAvoidance) {
+    NavSettings s;
+    EXPECT_EQ(s.agentTypes.at("Default").avoidance, NavAvoidance::Full);
+    ASSERT_EQ(NavSettings::Parse(nlohmann::json::parse(R"({"agentTypes": {
+        "Zombie": {"avoidance": "low"}, "Ghost": {"avoidance": "none"}, "Ally": {}}})"),
+                                 s),
+              std::nullopt);
+    EXPECT_EQ(s.agentTypes.at("Zombie").avoidance, NavAvoidance::Low);
+    EXPECT_EQ(s.agentTypes.at("Ghost").avoidance, NavAvoidance::None);
+    EXPECT_EQ(s.agentTypes.at("Ally").avoidance, NavAvoidance::Full);     // the preset's default
+    EXPECT_EQ(s.agentTypes.at("Default").avoidance, NavAvoidance::Full);  // kept
+    // The default type itself may be changed.
+    ASSERT_EQ(
+        NavSettings::Parse(
+            nlohmann::json::parse(R"({"agentTypes": {"Default": {"avoidance": "medium"}}})"), s),
+        std::nullopt);
+    EXPECT_EQ(s.agentTypes.at("Default").avoidance, NavAvoidance::Medium);
+    EXPECT_EQ(s.agentTypes.size(), 4u);
+    // The error names the key, the type and what is allowed.
+    NavSettings kept;
+    const auto error = NavSettings::Parse(
+        nlohmann::json::parse(R"({"agentTypes": {"Zombie": {"avoidance": "fast"}}})"), kept);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("agentTypes"), std::string::npos) << *error;
+    EXPECT_NE(error->find("Zombie"), std::string::npos) << *error;
+    EXPECT_NE(error->find("none, low, medium, high, full"), std::string::npos) << *error;
 }
 
 TEST(NavSettingsTest, LoadsTheFileOrKeepsTheDefaults) {
