@@ -47,9 +47,9 @@ struct Hall {
 
     explicit Hall(int count) {
         engine::NavSettings settings;
-        settings.cellSize = 0.2f;
         settings.maxAgents = count;
         nav.SetSettings(settings);
+        nav.SetCacheFolder({});  // a benchmark's hall has no place in the player's cache
         auto& floor = world.CreateObject("Floor").AddComponent<engine::MeshCollider>();
         floor.vertices = {{-30, 0, -30}, {30, 0, -30}, {30, 0, 30}, {-30, 0, 30}};
         floor.triangles = {0, 2, 1, 0, 3, 2};

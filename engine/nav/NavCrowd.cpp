@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <glm/gtc/type_ptr.hpp>
-
 #include <string_view>
 #include <vector>
 
 #include <fmt/ranges.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
