@@ -5,15 +5,26 @@
 // follows objects moved by others, syncs agent settings, checks arrivals and writes each
 // object's position and heading; the direct side only reads the positions back.
 // Goal: BM_ModuleCrowdStep / BM_DetourCrowdStep at most 1.2 for each agent count.
+//
+// Also the bake of a play scene's floor (100 × 100 m with four walls, as every play scene has)
+// at a scene load: baked with the cell size of navigation.json (25 cm) and with 10 cm cells,
+// and read back from the cache folder as a later run does. Goal: a play scene loads in under
+// 100 ms cold and under 20 ms with a warm cache (the whole load: `./game.sh run --scene House
+// --frames 1`).
 #include <benchmark/benchmark.h>
 
 #include <DetourCrowd.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <map>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/nav/NavBake.h"
+#include "engine/nav/NavSeed.h"
 #include "engine/nav/NavSources.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
@@ -36,9 +47,9 @@ struct Hall {
 
     explicit Hall(int count) {
         engine::NavSettings settings;
-        settings.cellSize = 0.2f;
         settings.maxAgents = count;
         nav.SetSettings(settings);
+        nav.SetCacheFolder({});  // a benchmark's hall has no place in the player's cache
         auto& floor = world.CreateObject("Floor").AddComponent<engine::MeshCollider>();
         floor.vertices = {{-30, 0, -30}, {30, 0, -30}, {30, 0, 30}, {-30, 0, 30}};
         floor.triangles = {0, 2, 1, 0, 3, 2};
@@ -178,6 +189,73 @@ void BM_DetourCrowdStep(benchmark::State& state) {
     state.counters["agents"] = static_cast<double>(direct.slots.size());
     state.counters["warmUp"] = static_cast<double>(warmUp);
 }
+
+// --- the bake of a play scene ------------------------------------------------------------------
+
+// The floor and walls of a play scene, and the seed where the player starts.
+void PlayFloor(engine::World& world) {
+    auto box = [&](Vec3 centre, Vec3 size) {
+        engine::GameObject& go = world.CreateObject("Box");
+        go.transform().SetPosition(centre);
+        go.AddComponent<engine::BoxCollider>().size = size;
+    };
+    box({0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f});
+    box({0.0f, 2.0f, 50.5f}, {102.0f, 4.0f, 1.0f});
+    box({0.0f, 2.0f, -50.5f}, {102.0f, 4.0f, 1.0f});
+    box({50.5f, 2.0f, 0.0f}, {1.0f, 4.0f, 100.0f});
+    box({-50.5f, 2.0f, 0.0f}, {1.0f, 4.0f, 100.0f});
+    world.CreateObject("Seed").AddComponent<engine::NavSeed>();
+}
+
+// A fresh world and module, as each run of the game has; the timed part is the bake.
+void TimeLoads(benchmark::State& state, const engine::NavSettings& settings,
+               const std::filesystem::path& cacheFolder) {
+    int polygons = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            engine::World world;
+            engine::Navigation& nav = world.AddSubsystem<engine::Navigation>(settings);
+            nav.SetCacheFolder(cacheFolder);
+            PlayFloor(world);
+            state.ResumeTiming();
+            polygons = nav.Bake(world).polygons;
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["polygons"] = polygons;
+}
+
+// Cold: nothing cached. The argument is the cell size in centimetres.
+void BM_PlaySceneBake(benchmark::State& state) {
+    engine::NavSettings settings;
+    settings.cellSize = static_cast<float>(state.range(0)) / 100.0f;
+    TimeLoads(state, settings, {});
+}
+
+// Warm: the bake read back from the cache folder.
+void BM_PlaySceneFromCache(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "nav-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    {
+        engine::World world;
+        engine::Navigation& nav = world.AddSubsystem<engine::Navigation>();
+        nav.SetCacheFolder(folder);
+        PlayFloor(world);
+        nav.Bake(world);
+    }
+    TimeLoads(state, engine::NavSettings{}, folder);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+BENCHMARK(BM_PlaySceneBake)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneFromCache)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ModuleCrowdStep)
     ->Arg(50)

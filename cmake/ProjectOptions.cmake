@@ -22,5 +22,8 @@ function(game_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main project_options)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    # Bakes the tests' navigation modules keep between runs go to the build tree, never to the
+    # user's cache folder.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 endfunction()

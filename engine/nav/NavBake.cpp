@@ -10,6 +10,7 @@
 #include <Recast.h>
 #include <fmt/format.h>
 
+#include "engine/nav/NavErode.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavSettings.h"
 
@@ -47,14 +48,15 @@ protected:
 // The voxel-grid settings of one bake, from the module settings (world units to cells).
 rcConfig MakeConfig(const NavGeometry& geometry, const NavSettings& s) {
     rcConfig cfg{};
-    cfg.cs = s.cellSize;
+    cfg.cs = s.bakeCellSize();
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentMaxSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
     cfg.maxEdgeLen = static_cast<int>(s.maxEdgeLength / cfg.cs);
-    cfg.maxSimplificationError = 1.3f;
+    // Contours follow the eroded cells exactly: any simplification cuts the corners round
+    // pillars and door posts, bringing paths nearer than the radius.
+    cfg.maxSimplificationError = 0.0f;
     cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
     cfg.mergeRegionArea = std::max(cfg.minRegionArea, static_cast<int>(4.0f / (cfg.cs * cfg.cs)));
     cfg.maxVertsPerPoly = 6;
@@ -181,7 +183,7 @@ BakedNavMesh BakeNavMesh(const NavGeometry& geometry, const NavSettings& setting
         return fail("the compact height field");
     }
     solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return fail("eroding");
+    nav::ErodeByRadius(*compact, settings.agentRadius / cfg.cs);
     if (!rcBuildDistanceField(&ctx, *compact)) return fail("the distance field");
     if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea))
         return fail("the regions");

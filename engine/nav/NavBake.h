@@ -21,7 +21,13 @@ struct BakedNavMesh {
     int polygonCount = 0;                 ///< polygons of the tile, pruned ones included
     int triangleCount = 0;                ///< input triangles
     std::string error;                    ///< why the bake failed ("" when it did not)
+
+    friend bool operator==(const BakedNavMesh&, const BakedNavMesh&) = default;
 };
+
+/// The version of the bake's method; raise it whenever a change of the bake code would bake the
+/// same inputs differently (cache files of another version are stale).
+inline constexpr std::uint32_t kBakeVersion = 2;
 
 /// Bakes the geometry with the settings. Never throws; a failure leaves tileData empty and says
 /// why in `error`. Islands are pruned only when at least one seed lies on the mesh.

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
+#include <fmt/ranges.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavDetail.h"
 #include "engine/nav/Navigation.h"
@@ -69,7 +74,7 @@ bool Navigation::Place(NavMeshAgent& agent, Vec3 feet) {
         records_.push_back({agent, -1});
         record = &records_.back();
     }
-    const dtCrowdAgentParams params = ParamsOf(agent);
+    const dtCrowdAgentParams params = ParamsOf(agent, AvoidanceOf(agent));
     int slot = crowd_->addAgent(glm::value_ptr(feet), &params);
     if (slot < 0) {
         // The crowd is full: dtCrowd::getAgentCount() is its capacity, so count ourselves.
@@ -88,6 +93,7 @@ bool Navigation::Place(NavMeshAgent& agent, Vec3 feet) {
     record->slot = slot;
     agent.tried_ = false;
     agent.applied_ = CrowdSettings(agent);
+    agent.appliedType_ = agent.agentType;
     if (agent.stopped_) crowd_->requestMoveVelocity(slot, glm::value_ptr(Vec3(0.0f)));
     WriteObject(agent, 0.0f);
     return true;
@@ -144,12 +150,33 @@ void Navigation::Arrive(NavMeshAgent& agent) {
 
 // --- the crowd step ------------------------------------------------------------------------------
 
+NavAvoidance Navigation::AvoidanceOf(NavMeshAgent& agent) {
+    const auto& types = settings_.agentTypes;
+    if (const auto type = types.find(agent.agentType); type != types.end()) {
+        agent.reportedType_.reset();
+        return type->second.avoidance;
+    }
+    if (agent.reportedType_ != agent.agentType) {
+        // Once per name an agent takes, not once per placement.
+        agent.reportedType_ = agent.agentType;
+        std::vector<std::string_view> known;
+        for (const auto& entry : types) known.emplace_back(entry.first);
+        Log::Errorf(
+            "navigation: the agent of \"{}\" names the agent type \"{}\", which navigation.json "
+            "does not list (known: {}); it steers as the type \"{}\"",
+            agent.gameObject().name(), agent.agentType, fmt::join(known, ", "), kDefaultAgentType);
+    }
+    const auto fallback = types.find(kDefaultAgentType);
+    return fallback != types.end() ? fallback->second.avoidance : NavAgentType{}.avoidance;
+}
+
 void Navigation::SyncParameters(NavMeshAgent& agent) {
     const std::array<float, 4> now = CrowdSettings(agent);
-    if (now == agent.applied_) return;
-    const dtCrowdAgentParams params = ParamsOf(agent);
+    if (now == agent.applied_ && agent.agentType == agent.appliedType_) return;
+    const dtCrowdAgentParams params = ParamsOf(agent, AvoidanceOf(agent));
     crowd_->updateAgentParameters(agent.slot_, &params);
     agent.applied_ = now;
+    agent.appliedType_ = agent.agentType;
 }
 
 void Navigation::WriteObject(NavMeshAgent& agent, float dt) {
@@ -177,13 +204,18 @@ void Navigation::Step(float dt) {
         if (r.slot >= 0) crowd_->removeAgent(r.slot);  // destroyed without being disabled
         return true;
     });
+    bool anyInCrowd = false;
     for (std::size_t i = 0; i < records_.size(); ++i) {
         NavMeshAgent& agent = *records_[i].agent;
         Follow(agent);
-        if (agent.slot_ >= 0) SyncParameters(agent);
+        if (agent.slot_ < 0) continue;
+        SyncParameters(agent);
+        anyInCrowd = true;
     }
-    if (dt <= 0.0f) return;
+    // An empty crowd has nothing to move: levels without agents pay nothing for it.
+    if (dt <= 0.0f || !anyInCrowd) return;
     crowd_->update(dt, nullptr);
+    ++crowdUpdates_;
     for (Record& r : records_) {
         NavMeshAgent& agent = *r.agent;
         if (agent.slot_ < 0) continue;

@@ -31,8 +31,13 @@ inline bool Moved(Vec3 a, Vec3 b) {
     return glm::dot(d, d) > kFollowTolerance * kFollowTolerance;
 }
 
-/// The crowd settings of an agent.
-inline dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
+/// The crowd's obstacle-avoidance slot of a preset (None uses no slot: the flag is off).
+inline int AvoidanceSlot(NavAvoidance avoidance) {
+    return std::max(static_cast<int>(avoidance) - 1, 0);
+}
+
+/// The crowd settings of an agent that steers with the avoidance preset.
+inline dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, NavAvoidance avoidance) {
     dtCrowdAgentParams p{};
     p.radius = std::max(agent.radius, 0.01f);
     p.height = std::max(agent.height, 0.01f);
@@ -42,7 +47,9 @@ inline dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = kUpdateFlags;
-    p.obstacleAvoidanceType = 0;
+    if (avoidance == NavAvoidance::None)
+        p.updateFlags = static_cast<unsigned char>(p.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+    p.obstacleAvoidanceType = static_cast<unsigned char>(AvoidanceSlot(avoidance));
     p.queryFilterType = 0;
     p.userData = nullptr;
     return p;

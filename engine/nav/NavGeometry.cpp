@@ -1,39 +1,13 @@
 #include "engine/nav/NavGeometry.h"
 
-#include <bit>
 #include <utility>
 
+#include "engine/nav/NavHash.h"
 #include "engine/nav/NavSettings.h"
 
 namespace engine {
 
-namespace {
-
-// FNV-1a over the bit patterns of the inputs: stable across runs and machines of one
-// endianness, which is all an in-memory cache needs.
-class Hasher {
-public:
-    void Bytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            hash_ ^= p[i];
-            hash_ *= 0x100000001b3ull;
-        }
-    }
-    void Float(float f) { Word(std::bit_cast<std::uint32_t>(f)); }
-    void Word(std::uint32_t w) { Bytes(&w, sizeof w); }
-    void Vec(Vec3 v) {
-        Float(v.x);
-        Float(v.y);
-        Float(v.z);
-    }
-    std::uint64_t value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ull;
-};
-
-}  // namespace
+using nav::Hasher;
 
 int NavGeometry::AddVertex(Vec3 v) {
     const int index = static_cast<int>(vertices.size() / 3);

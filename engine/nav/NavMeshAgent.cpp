@@ -19,7 +19,8 @@ void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {
         .Field("height", &NavMeshAgent::height)
         .Field("baseOffset", &NavMeshAgent::baseOffset)
         .Field("autoBraking", &NavMeshAgent::autoBraking)
-        .Field("updateRotation", &NavMeshAgent::updateRotation);
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Field("agentType", &NavMeshAgent::agentType);
 }
 
 template const TypeInfo& TypeOf<NavMeshAgent>();

@@ -8,9 +8,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/nav/NavSettings.h"
 
 namespace engine {
 
@@ -39,6 +42,9 @@ public:
     /// Kept for content: the crowd always slows down over the last two radii of a path.
     bool autoBraking = true;
     bool updateRotation = true;  ///< turns the object (about y) to face where it walks
+    /// The agent type of navigation.json whose avoidance preset the agent steers with; a name
+    /// the settings do not list is an error line, and the agent steers as the default type.
+    std::string agentType{kDefaultAgentType};
     static void Describe(TypeBuilder<NavMeshAgent>& t);
 
     /// Finds a path from where the agent stands to the mesh point nearest the target (searched
@@ -89,14 +95,16 @@ private:
     bool hasPath_ = false;
     bool truncated_ = false;  // the path was longer than a corridor holds
     NavPathStatus status_ = NavPathStatus::Invalid;
-    Vec3 requested_{0.0f};            // the last destination asked for
-    bool hasRequest_ = false;         // a destination is set (kept while stopped)
-    Vec3 target_{0.0f};               // the end of the path on the mesh
-    Vec3 written_{0.0f};              // the object position this module last wrote
-    bool placed_ = false;             // written_ is valid
-    Vec3 lastTry_{0.0f};              // object position of the last failed placement
-    bool tried_ = false;              // lastTry_ is valid
-    std::array<float, 4> applied_{};  // speed, acceleration, radius, height the crowd has
+    Vec3 requested_{0.0f};                     // the last destination asked for
+    bool hasRequest_ = false;                  // a destination is set (kept while stopped)
+    Vec3 target_{0.0f};                        // the end of the path on the mesh
+    Vec3 written_{0.0f};                       // the object position this module last wrote
+    bool placed_ = false;                      // written_ is valid
+    Vec3 lastTry_{0.0f};                       // object position of the last failed placement
+    bool tried_ = false;                       // lastTry_ is valid
+    std::array<float, 4> applied_{};           // speed, acceleration, radius, height the crowd has
+    std::string appliedType_;                  // the agent type the crowd has
+    std::optional<std::string> reportedType_;  // the unknown type last logged
 };
 
 }  // namespace engine

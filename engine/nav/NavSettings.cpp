@@ -1,10 +1,13 @@
 #include "engine/nav/NavSettings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -52,6 +55,31 @@ Reader ExtentsKey(Vec3 NavSettings::*field) {
     };
 }
 
+// "agentTypes": {"Name": {"avoidance": "low"}, ...}, added to the types already known.
+std::optional<std::string> ReadAgentTypes(const nlohmann::json& v, NavSettings& s) {
+    if (!v.is_object()) return std::string("must be an object of agent types by name");
+    for (const auto& [name, type] : v.items()) {
+        if (name.empty()) return std::string("has a type with an empty name");
+        if (!type.is_object())
+            return fmt::format("\"{}\" must be an object such as {{\"avoidance\": \"low\"}}", name);
+        NavAgentType parsed;
+        for (const auto& [key, value] : type.items()) {
+            if (key != "avoidance") return fmt::format("\"{}\": unknown key \"{}\"", name, key);
+            const auto* preset = value.is_string()
+                                     ? std::find(kNavAvoidanceNames.begin(),
+                                                 kNavAvoidanceNames.end(), value.get<std::string>())
+                                     : kNavAvoidanceNames.end();
+            if (preset == kNavAvoidanceNames.end()) {
+                return fmt::format("\"{}\": \"avoidance\" must be one of {}", name,
+                                   fmt::join(kNavAvoidanceNames, ", "));
+            }
+            parsed.avoidance = static_cast<NavAvoidance>(preset - kNavAvoidanceNames.begin());
+        }
+        s.agentTypes[name] = parsed;
+    }
+    return std::nullopt;
+}
+
 const std::map<std::string, Reader, std::less<>>& Readers() {
     constexpr float kBig = 1.0e4f;
     static const std::map<std::string, Reader, std::less<>> readers = {
@@ -67,11 +95,19 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"maxSearchNodes", IntKey(&NavSettings::maxSearchNodes, 64)},
         {"placementExtents", ExtentsKey(&NavSettings::placementExtents)},
         {"destinationExtents", ExtentsKey(&NavSettings::destinationExtents)},
+        {"agentTypes", ReadAgentTypes},
     };
     return readers;
 }
 
 }  // namespace
+
+float NavSettings::bakeCellSize() const {
+    // The tolerance keeps a radius that is already a whole number of cells (0.5 and 0.25) from
+    // rounding up to one cell more.
+    const float cells = std::max(std::ceil(agentRadius / cellSize - 1e-3f), 1.0f);
+    return agentRadius / cells;
+}
 
 std::optional<std::string> NavSettings::Parse(const nlohmann::json& document, NavSettings& out) {
     if (!document.is_object()) return std::string("navigation.json must hold an object");

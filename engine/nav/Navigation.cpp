@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavBake.h"
+#include "engine/nav/NavBakeFile.h"
 #include "engine/nav/NavDetail.h"
 #include "engine/nav/NavSources.h"
 
@@ -29,7 +30,8 @@ float NavPath::length() const {
     return total;
 }
 
-Navigation::Navigation(NavSettings settings) : settings_(std::move(settings)) {}
+Navigation::Navigation(NavSettings settings)
+    : settings_(std::move(settings)), cacheFolder_(DefaultNavCacheFolder()) {}
 
 Navigation::~Navigation() = default;
 
@@ -62,7 +64,7 @@ const NavBakeReport& Navigation::Bake(World& world) {
         // Most recently used last, so the oldest is the one dropped.
         std::rotate(hit, hit + 1, cache_.end());
     } else {
-        baked = std::make_shared<const BakedNavMesh>(BakeNavMesh(geometry, settings_));
+        baked = BakeOrRead(geometry);
         cache_.push_back({report_.hash, baked});
         if (cache_.size() > kCacheEntries) cache_.erase(cache_.begin());
     }
@@ -74,6 +76,22 @@ const NavBakeReport& Navigation::Bake(World& world) {
     Install(std::move(baked));
     report_.hasMesh = mesh_ != nullptr;
     return report_;
+}
+
+std::shared_ptr<const BakedNavMesh> Navigation::BakeOrRead(const NavGeometry& geometry) {
+    NavBakeFileRead stored = ReadNavBakeFile(cacheFolder_, report_.hash);
+    report_.cacheProblem = std::move(stored.problem);
+    if (stored.baked) {
+        report_.fromDisk = true;
+        return std::make_shared<const BakedNavMesh>(std::move(*stored.baked));
+    }
+    auto baked = std::make_shared<const BakedNavMesh>(BakeNavMesh(geometry, settings_));
+    if (cacheFolder_.empty() || !baked->error.empty()) return baked;
+    if (auto problem = WriteNavBakeFile(cacheFolder_, report_.hash, *baked)) {
+        if (!report_.cacheProblem.empty()) report_.cacheProblem += "; ";
+        report_.cacheProblem += *problem;
+    }
+    return baked;
 }
 
 void Navigation::ClearCache() {
@@ -118,6 +136,19 @@ bool Navigation::MakeCrowd(int capacity) {
         crowd_.reset();
         crowdCapacity_ = 0;
         return false;
+    }
+    // One slot per avoidance preset; DetourCrowd's own settings but for the velocity search.
+    const dtObstacleAvoidanceParams defaults = *crowd_->getObstacleAvoidanceParams(0);
+    for (std::size_t i = 1; i < kNavAvoidanceNames.size(); ++i) {
+        const auto preset = static_cast<NavAvoidance>(i);
+        dtObstacleAvoidanceParams params = defaults;
+        params.adaptiveDivs = preset <= NavAvoidance::Medium ? 5 : 7;
+        params.adaptiveRings = 2;
+        params.adaptiveDepth = preset == NavAvoidance::Low      ? 1
+                               : preset == NavAvoidance::Medium ? 2
+                               : preset == NavAvoidance::High   ? 3
+                                                                : 5;
+        crowd_->setObstacleAvoidanceParams(nav::AvoidanceSlot(preset), &params);
     }
     crowdCapacity_ = capacity;
     return true;

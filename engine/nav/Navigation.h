@@ -4,7 +4,9 @@
 // At each scene load (after the scene's objects came alive, before their Start) the module
 // bakes a mesh from the scene's static colliders (NavSources.h says which), with the agent
 // size, climb and slope of its settings (content/navigation.json). Bakes are kept in memory by
-// a hash of their inputs, so loading the same scene again reuses the mesh without baking.
+// a hash of their inputs, so loading the same scene again reuses the mesh without baking, and on
+// disk in the user's cache folder (NavBakeFile.h), so that a later run loads it without baking
+// too. The cache never changes what a run does: a bake read back is the bake made.
 // Mesh parts that no seed reaches (NavSeed objects and the agents' starting points) are pruned:
 // agents and destinations there count as off the mesh.
 //
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -31,16 +34,22 @@
 namespace engine {
 
 struct BakedNavMesh;
+struct NavGeometry;
 
 /// What the last bake did.
 struct NavBakeReport {
     std::uint64_t hash = 0;  ///< hash of the bake's inputs
-    bool fromCache = false;  ///< the mesh was reused, not baked
+    bool fromCache = false;  ///< the mesh was reused from memory, not baked
+    bool fromDisk = false;   ///< the mesh was read from the cache folder, not baked
     bool hasMesh = false;    ///< something is walkable
     int triangles = 0;       ///< input triangles
     int polygons = 0;        ///< mesh polygons, pruned ones included
     int prunedPolygons = 0;  ///< polygons no seed reaches
     std::string error;       ///< why the bake failed ("" when it did not)
+    /// Why the cache folder did not serve or keep this bake: a file there ignored (corrupt,
+    /// truncated, stale) or not written; "" when all went well. Not logged, so that a run's
+    /// log is the same with the cache warm or cold.
+    std::string cacheProblem;
 };
 
 /// A path between two points of the mesh.
@@ -80,8 +89,13 @@ public:
     bool hasMesh() const { return mesh_ != nullptr; }
     /// Forgets every cached bake.
     void ClearCache();
-    /// Number of cached bakes (at most 8; the oldest goes first).
+    /// Number of bakes cached in memory (at most 8; the oldest goes first).
     std::size_t cacheSize() const { return cache_.size(); }
+    /// The folder bakes are kept in between runs (DefaultNavCacheFolder() at first); empty
+    /// keeps them in memory only.
+    const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
+    /// Sets the cache folder; empty turns the disk cache off.
+    void SetCacheFolder(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
 
     /// The mesh point nearest a point, at most maxDistance metres away (per axis), or none.
     std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance) const;
@@ -95,6 +109,12 @@ public:
     int crowdCapacity() const { return crowdCapacity_; }
     /// The mesh in use, or null (tools and benchmarks).
     const dtNavMesh* navMesh() const { return mesh_.get(); }
+    /// The crowd in use, or null (tools, tests and benchmarks: read it; changing it behind the
+    /// module's back is undefined).
+    dtCrowd* crowd() { return crowd_.get(); }
+
+    /// Crowd steps run so far (a frame with no agent in the crowd runs none).
+    std::uint64_t crowdUpdates() const { return crowdUpdates_; }
 
     /// Moves every agent by one crowd step of dt seconds and writes their objects (LateFrame
     /// calls it with the frame's scaled time; dt <= 0 only follows objects moved by others).
@@ -128,10 +148,14 @@ private:
     void Halt(NavMeshAgent& agent);
     void WriteObject(NavMeshAgent& agent, float dt);
     void SyncParameters(NavMeshAgent& agent);
+    // The avoidance preset of the agent's type; logs an unknown type once per name.
+    NavAvoidance AvoidanceOf(NavMeshAgent& agent);
     bool NearestPoly(Vec3 point, Vec3 extents, dtPolyRef& ref, Vec3& nearest) const;
     bool WouldBeOnMesh(const NavMeshAgent& agent) const;
     float RemainingDistance(const NavMeshAgent& agent) const;
     Vec3 Velocity(const NavMeshAgent& agent) const;
+    // The bake of the inputs from the cache folder, or baked now (and stored there).
+    std::shared_ptr<const BakedNavMesh> BakeOrRead(const NavGeometry& geometry);
     void Install(std::shared_ptr<const BakedNavMesh> baked);
     bool MakeCrowd(int capacity);
     bool Grow();
@@ -139,11 +163,13 @@ private:
     NavSettings settings_;
     NavBakeReport report_;
     std::vector<CacheEntry> cache_;
+    std::filesystem::path cacheFolder_;
     std::shared_ptr<const BakedNavMesh> baked_;
     nav::NavMeshPtr mesh_;
     nav::NavQueryPtr query_;
     nav::CrowdPtr crowd_;
     int crowdCapacity_ = 0;
+    std::uint64_t crowdUpdates_ = 0;
     std::vector<Record> records_;  // enabled agents, in the order they were enabled
 };
 

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "NavFixture.h"
@@ -318,6 +320,106 @@ TEST(NavModuleTest, AgentsThatCameBeforeTheModuleJoinAtTheBake) {
     nav.Bake(world);
     EXPECT_EQ(nav.agentCount(), 1);
     EXPECT_TRUE(agent.SetDestination({2.0f, 0.0f, 5.0f}));
+}
+
+TEST_F(NavTest, TheCrowdIsSteppedOnlyWhileItHasAgents) {
+    WalledRoom(world);
+    nav.Bake(world);
+    Frames(10);  // a level with no agents: nothing to step
+    EXPECT_EQ(nav.crowdUpdates(), 0u);
+    NavMeshAgent& agent = kit.Agent({0.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(agent.SetDestination({5.0f, 0.0f, -5.0f}));
+    Frames(5);
+    EXPECT_EQ(nav.crowdUpdates(), 5u);
+    EXPECT_GT(agent.transform().position().x, 0.0f);
+    // Gone from the crowd (disabled, or off the mesh), it costs no steps either.
+    agent.SetEnabled(false);
+    Frames(5);
+    agent.SetEnabled(true);
+    agent.transform().SetPosition({40.0f, 0.0f, 0.0f});
+    Frames(5);
+    EXPECT_EQ(nav.agentCount(), 0);
+    EXPECT_EQ(nav.crowdUpdates(), 5u);
+}
+
+// The crowd's entry of the agent standing at `feet`, or null.
+const dtCrowdAgent* CrowdEntry(Navigation& nav, Vec3 feet) {
+    dtCrowd& crowd = *nav.crowd();
+    for (int i = 0; i < crowd.getAgentCount(); ++i) {
+        const dtCrowdAgent* a = crowd.getAgent(i);
+        if (a->active && glm::distance(Vec3(a->npos[0], a->npos[1], a->npos[2]), feet) < 0.01f)
+            return a;
+    }
+    return nullptr;
+}
+
+TEST_F(NavTest, AgentsSteerWithTheAvoidanceOfTheirType) {
+    NavSettings settings;
+    settings.agentTypes["Zombie"].avoidance = NavAvoidance::Low;
+    settings.agentTypes["Ghost"].avoidance = NavAvoidance::None;
+    settings.agentTypes["Ally"].avoidance = NavAvoidance::High;
+    nav.SetSettings(settings);
+    kit.Floor(-10, -10, 10, 10);
+    struct Case {
+        const char* type;
+        bool avoids;
+        int depth;  // refinements of the velocity search
+    };
+    const Case cases[] = {
+        {"Default", true, 5}, {"Zombie", true, 1}, {"Ghost", false, 0},
+        {"Ally", true, 3},    {"Zomby", true, 5},  // unknown: as the default type
+    };
+    std::vector<NavMeshAgent*> agents;
+    for (const Case& c : cases) {
+        NavMeshAgent& agent = kit.Agent({-8.0f + 2.0f * static_cast<float>(agents.size()), 0, 0},
+                                        std::string("Npc ") + c.type);
+        agent.agentType = c.type;
+        agents.push_back(&agent);
+    }
+    nav.Bake(world);
+    Frames(10);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        SCOPED_TRACE(cases[i].type);
+        const dtCrowdAgent* entry = CrowdEntry(nav, agents[i]->transform().position());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ((entry->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0, cases[i].avoids);
+        if (cases[i].avoids) {
+            EXPECT_EQ(nav.crowd()
+                          ->getObstacleAvoidanceParams(entry->params.obstacleAvoidanceType)
+                          ->adaptiveDepth,
+                      cases[i].depth);
+        }
+    }
+    // The unknown type: one clear line, however often the agent is placed.
+    agents.back()->Warp({6.0f, 0.0f, 4.0f});
+    Frames(5);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(Log::Lines()[0].text,
+              "navigation: the agent of \"Npc Zomby\" names the agent type \"Zomby\", which "
+              "navigation.json does not list (known: Ally, Default, Ghost, Zombie); it steers as "
+              "the type \"Default\"");
+    // A type changed at run time takes effect at the next step.
+    NavMeshAgent& changed = *agents.back();
+    changed.agentType = "Zombie";
+    Frames(1);
+    const dtCrowdAgent* entry = CrowdEntry(nav, changed.transform().position());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(
+        nav.crowd()->getObstacleAvoidanceParams(entry->params.obstacleAvoidanceType)->adaptiveDepth,
+        1);
+    changed.agentType = "Ghoul";
+    Frames(1);
+    EXPECT_EQ(Log::Lines().size(), 2u);
+}
+
+TEST(NavAgentTypeTest, TheShippedTypesAreKnown) {
+    NavSettings shipped;
+    ASSERT_EQ(
+        NavSettings::LoadFile(std::filesystem::path(GAME_CONTENT_DIR) / "navigation.json", shipped),
+        std::nullopt);
+    EXPECT_EQ(shipped.agentTypes.at("Default").avoidance, NavAvoidance::Full);
+    EXPECT_EQ(shipped.agentTypes.at("Zombie").avoidance, NavAvoidance::Low);
 }
 
 TEST_F(NavTest, PausedTimeMovesNoAgent) {

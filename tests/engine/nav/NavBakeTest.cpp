@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,10 @@
 
 namespace engine::test {
 namespace {
+
+float Flat(Vec3 a, Vec3 b) {
+    return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
+}
 
 TEST_F(NavTest, SecondLoadOfTheSameSceneReusesTheBake) {
     world.scenes().Register({"Room", {}, [](World& w) {
@@ -164,6 +169,103 @@ TEST_F(NavTest, AgentsStandOnTheSurfaceAtItsHeight) {
     }
 }
 
+// The floor-plane outline (x, z) of a box collider's object.
+std::vector<Vec2> Outline(const GameObject& box) {
+    const Vec3 h = box.GetComponent<BoxCollider>()->size * 0.5f;
+    std::vector<Vec2> corners;
+    for (Vec3 c :
+         {Vec3(-h.x, 0, -h.z), Vec3(h.x, 0, -h.z), Vec3(h.x, 0, h.z), Vec3(-h.x, 0, h.z)}) {
+        const Vec3 p = box.transform().TransformPoint(c);
+        corners.emplace_back(p.x, p.z);
+    }
+    return corners;
+}
+
+// The distance in the floor plane from a point to a convex outline (0 inside).
+float PointToOutline(Vec2 p, const std::vector<Vec2>& outline) {
+    bool inside = true;
+    float best = 1e9f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 d = b - a;
+        if (d.x * (p.y - a.y) - d.y * (p.x - a.x) < 0.0f) inside = false;
+        const float t = glm::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.0f, 1.0f);
+        best = std::min(best, glm::length(p - (a + t * d)));
+    }
+    return inside ? 0.0f : best;
+}
+
+// The least distance in the floor plane between a path and the outlines, sampled every 2 mm.
+float Clearance(const NavPath& path, const std::vector<std::vector<Vec2>>& outlines) {
+    float best = 1e9f;
+    for (std::size_t i = 1; i < path.corners.size(); ++i) {
+        const Vec2 a(path.corners[i - 1].x, path.corners[i - 1].z);
+        const Vec2 b(path.corners[i].x, path.corners[i].z);
+        const int steps = std::max(1, static_cast<int>(glm::length(b - a) / 0.002f));
+        for (int s = 0; s <= steps; ++s) {
+            const Vec2 p = glm::mix(a, b, static_cast<float>(s) / static_cast<float>(steps));
+            for (const auto& outline : outlines) best = std::min(best, PointToOutline(p, outline));
+        }
+    }
+    return best;
+}
+
+TEST_F(NavTest, PathsKeepTheAgentRadiusFromWallsAndPassGapsJustWiderThanTheAgent) {
+    // A wall across the room with one gap 0.5 m wider than an agent (two radii), and a pillar
+    // (square or turned) in front of the gap: the path from behind the pillar goes round it and
+    // through the gap. Shifting the layout moves it against the bake's voxel grid; other radii
+    // bake with other cells.
+    NavSettings shipped;
+    ASSERT_EQ(
+        NavSettings::LoadFile(std::filesystem::path(GAME_CONTENT_DIR) / "navigation.json", shipped),
+        std::nullopt);
+    auto withRadius = [&](float radius) {
+        NavSettings s = shipped;
+        s.agentRadius = radius;
+        return s;
+    };
+    struct Case {
+        const char* settings;
+        NavSettings values;
+    };
+    const Case cases[] = {{"the defaults", NavSettings{}},
+                          {"the shipped file", shipped},
+                          {"radius 0.4", withRadius(0.4f)},
+                          {"radius 0.3", withRadius(0.3f)}};
+    for (const Case& c : cases) {
+        for (float turn : {0.0f, 30.0f, 45.0f}) {
+            for (float shift : {0.0f, 0.04f, 0.09f, 0.13f, 0.17f, 0.22f}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.settings << ", pillar turned " << turn << ", shifted " << shift);
+                const float radius = c.values.agentRadius;
+                const float gap = 2.0f * radius + 0.5f;
+                World w;
+                Navigation& n = w.AddSubsystem<Navigation>(c.values);
+                LevelKit k{w};
+                k.Floor(-10, -10, 10, 10);
+                const float left = shift - 0.5f * gap, right = shift + 0.5f * gap;
+                std::vector<std::vector<Vec2>> outlines;
+                outlines.push_back(Outline(
+                    k.Block({0.5f * (left - 10.0f), 1.0f, 0.0f}, {left + 10.0f, 2.0f, 0.4f})));
+                outlines.push_back(Outline(
+                    k.Block({0.5f * (right + 10.0f), 1.0f, 0.0f}, {10.0f - right, 2.0f, 0.4f})));
+                GameObject& pillar = k.Block({shift, 1.0f, -3.5f}, {2.0f, 2.0f, 1.0f}, "Pillar");
+                pillar.transform().SetEulerAngles({0.0f, turn, 0.0f});
+                outlines.push_back(Outline(pillar));
+                n.Bake(w);
+                const Vec3 from(shift, 0.0f, -8.0f), to(shift, 0.0f, 6.0f);
+                const NavPath path = n.CalculatePath(from, to);
+                ASSERT_EQ(path.status, NavPathStatus::Complete);
+                EXPECT_LT(Flat(path.corners.back(), to), 1e-3f);
+                EXPECT_LT(path.length(), 20.0f);  // through the gap, not round the wall's ends
+                const float clearance = Clearance(path, outlines);
+                EXPECT_GE(clearance, radius - 0.01f);
+                EXPECT_LE(clearance, 0.5f * gap + 1e-3f);  // the gap is walked through
+            }
+        }
+    }
+}
+
 TEST_F(NavTest, ABakeWithNothingWalkableHasNoMesh) {
     kit.Block({0, 1, 0}, {0.3f, 2, 0.3f});  // a post: too small to stand on
     NavMeshAgent& agent = kit.Agent({0, 0, 0});
@@ -199,12 +301,59 @@ TEST(NavSettingsTest, ReadsNavigationJson) {
 
     for (const char* bad :
          {R"([1])", R"({"agentRadus": 1})", R"({"agentRadius": 0})", R"({"agentMaxSlope": 91})",
-          R"({"maxAgents": 2.5})", R"({"placementExtents": [1, 2]})", R"({"cellSize": "0.1"})"}) {
+          R"({"maxAgents": 2.5})", R"({"placementExtents": [1, 2]})", R"({"cellSize": "0.1"})",
+          R"({"agentTypes": []})", R"({"agentTypes": {"Zombie": "low"}})",
+          R"({"agentTypes": {"Zombie": {"avoidance": "fast"}}})",
+          R"({"agentTypes": {"Zombie": {"avoidance": 1}}})",
+          R"({"agentTypes": {"Zombie": {"avoid": "low"}}})", R"({"agentTypes": {"": {}}})"}) {
         SCOPED_TRACE(bad);
         NavSettings kept = s;
         EXPECT_TRUE(NavSettings::Parse(nlohmann::json::parse(bad), kept).has_value());
         EXPECT_EQ(kept, s);  // unchanged on error
     }
+}
+
+TEST(NavSettingsTest, BakeCellsDivideTheAgentRadiusIntoWholeCells) {
+    struct Case {
+        float cellSize, radius, expected;
+    };
+    for (const Case& c :
+         {Case{0.25f, 0.5f, 0.25f}, Case{0.2f, 0.5f, 0.5f / 3.0f}, Case{0.1f, 0.5f, 0.1f},
+          Case{0.25f, 0.4f, 0.2f}, Case{0.25f, 0.3f, 0.15f}, Case{1.0f, 0.5f, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.cellSize << " for radius " << c.radius);
+        NavSettings s;
+        s.cellSize = c.cellSize;
+        s.agentRadius = c.radius;
+        EXPECT_FLOAT_EQ(s.bakeCellSize(), c.expected);
+    }
+}
+
+TEST(NavSettingsTest, AgentTypesNameTheirAvoidance) {
+    NavSettings s;
+    EXPECT_EQ(s.agentTypes.at("Default").avoidance, NavAvoidance::Full);
+    ASSERT_EQ(NavSettings::Parse(nlohmann::json::parse(R"({"agentTypes": {
+        "Zombie": {"avoidance": "low"}, "Ghost": {"avoidance": "none"}, "Ally": {}}})"),
+                                 s),
+              std::nullopt);
+    EXPECT_EQ(s.agentTypes.at("Zombie").avoidance, NavAvoidance::Low);
+    EXPECT_EQ(s.agentTypes.at("Ghost").avoidance, NavAvoidance::None);
+    EXPECT_EQ(s.agentTypes.at("Ally").avoidance, NavAvoidance::Full);     // the preset's default
+    EXPECT_EQ(s.agentTypes.at("Default").avoidance, NavAvoidance::Full);  // kept
+    // The default type itself may be changed.
+    ASSERT_EQ(
+        NavSettings::Parse(
+            nlohmann::json::parse(R"({"agentTypes": {"Default": {"avoidance": "medium"}}})"), s),
+        std::nullopt);
+    EXPECT_EQ(s.agentTypes.at("Default").avoidance, NavAvoidance::Medium);
+    EXPECT_EQ(s.agentTypes.size(), 4u);
+    // The error names the key, the type and what is allowed.
+    NavSettings kept;
+    const auto error = NavSettings::Parse(
+        nlohmann::json::parse(R"({"agentTypes": {"Zombie": {"avoidance": "fast"}}})"), kept);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("agentTypes"), std::string::npos) << *error;
+    EXPECT_NE(error->find("Zombie"), std::string::npos) << *error;
+    EXPECT_NE(error->find("none, low, medium, high, full"), std::string::npos) << *error;
 }
 
 TEST(NavSettingsTest, LoadsTheFileOrKeepsTheDefaults) {

@@ -61,7 +61,12 @@ class NavTest : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
 
-    NavTest() { Log::Clear(); }
+    // Bakes stay in memory: these tests are about the module, not about what an earlier run
+    // left in the cache folder.
+    NavTest() {
+        Log::Clear();
+        nav.SetCacheFolder({});
+    }
     /// Runs n frames of 1/60 s.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.RunFrame(kStep);
