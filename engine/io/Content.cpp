@@ -94,6 +94,7 @@ void CheckFields(const TypeInfo& type, const Json& fields, FieldReader& reader,
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const FieldInfo* field = type.FindField(it.key());
         if (field == nullptr) Fail(file, path, type.name + "." + it.key(), "unknown field");
+        if (field->state) Fail(file, path, type.name + "." + it.key(), kRuntimeStateMessage);
         try {
             field->check(it.value(), reader);
         } catch (const FieldError& e) {

@@ -33,8 +33,10 @@ Vec3 ReadVec3(const Json& j, const std::filesystem::path& file, const std::strin
     return Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
 }
 
+// An object without a name is an error when nameRequired, else it takes defaultName (a template
+// root is named after its template, so that errors inside it name full paths).
 ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const std::string& parentPath,
-                       bool nameRequired) {
+                       bool nameRequired, const std::string& defaultName = "") {
     if (!j.is_object()) Fail(file, parentPath, "", "expected an object {\"name\": ...}");
     ObjectNode node;
     if (j.contains("template")) {
@@ -55,6 +57,8 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
         node.name = node.templateName;  // a copy keeps its template's name
     } else if (nameRequired) {
         Fail(file, parentPath, "", "an object needs a \"name\"");
+    } else {
+        node.name = defaultName;
     }
     const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
 
@@ -120,8 +124,10 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
                 if (!c["fields"].is_object()) Fail(file, path, typeName, "\"fields\" must be an object");
                 comp.fields = c["fields"];
                 for (auto it = comp.fields.begin(); it != comp.fields.end(); ++it) {
-                    if (type->FindField(it.key()) == nullptr) {
-                        Fail(file, path, typeName + "." + it.key(), "unknown field");
+                    const FieldInfo* field = type->FindField(it.key());
+                    if (field == nullptr) Fail(file, path, typeName + "." + it.key(), "unknown field");
+                    if (field->state) {
+                        Fail(file, path, typeName + "." + it.key(), kRuntimeStateMessage);
                     }
                 }
             }
@@ -171,7 +177,7 @@ Document ParseTemplateFile(const std::filesystem::path& file, const std::string&
     }
     Document doc;
     doc.file = file;
-    ObjectNode root = ParseObject(j["root"], file, "", false);
+    ObjectNode root = ParseObject(j["root"], file, "", false, templateName);
     if (root.name.empty()) root.name = templateName;
     doc.roots.push_back(std::move(root));
     return doc;

@@ -13,8 +13,8 @@ engine::Ref<OrvObjectPool> OrvObjectPool::instance;
 
 void OrvObjectPool::Describe(engine::TypeBuilder<OrvObjectPool>& t) {
     t.Name("OrvObjectPool")
-        .Field("FPSWalkerCapsule", &OrvObjectPool::FPSWalkerCapsule)
-        .Field("myTransform", &OrvObjectPool::myTransform)
+        .State("FPSWalkerCapsule", &OrvObjectPool::FPSWalkerCapsule)
+        .State("myTransform", &OrvObjectPool::myTransform)
         .Field("objRegistry", &OrvObjectPool::objRegistry);
 }
 
