@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ void ReadListener(Listener& out, const Json& j, FieldReader& r);
 Json WriteListener(const Listener& l, const FieldWriter& w);
 Json WriteObjectRef(const GameObject* go, const FieldWriter& w);
 [[noreturn]] void Expected(const char* what, const Json& j);
+/// The number j as a float; FieldError naming `what` when j is not a number or lies beyond the
+/// range of a float (about ±3.4e38), which would otherwise turn into an infinity.
+float FloatOf(const Json& j, const char* what);
 }  // namespace detail
 
 /// Member description of a struct used as a field value.
@@ -114,6 +118,10 @@ struct FieldCodec<int> {
     static Json Write(const int& v, const FieldWriter&) { return v; }
     static void Read(int& v, const Json& j, FieldReader&) {
         if (!j.is_number_integer()) detail::Expected("a whole number", j);
+        // An unsigned number above the int64 range would wrap if read as int64.
+        if (j.is_number_unsigned() && j.get<std::uint64_t>() > INT32_MAX) {
+            detail::Expected("a 32-bit whole number", j);
+        }
         const auto n = j.get<std::int64_t>();
         if (n < INT32_MIN || n > INT32_MAX) detail::Expected("a 32-bit whole number", j);
         v = static_cast<int>(n);
@@ -123,10 +131,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static Json Write(const float& v, const FieldWriter&) { return v; }
-    static void Read(float& v, const Json& j, FieldReader&) {
-        if (!j.is_number()) detail::Expected("a number", j);
-        v = j.get<float>();
-    }
+    static void Read(float& v, const Json& j, FieldReader&) { v = detail::FloatOf(j, "a number"); }
 };
 
 template <>
@@ -151,10 +156,7 @@ namespace detail {
 template <int N>
 void ReadFloats(float* out, const Json& j, const char* what) {
     if (!j.is_array() || j.size() != N) Expected(what, j);
-    for (int i = 0; i < N; ++i) {
-        if (!j[static_cast<std::size_t>(i)].is_number()) Expected(what, j);
-        out[i] = j[static_cast<std::size_t>(i)].get<float>();
-    }
+    for (int i = 0; i < N; ++i) out[i] = FloatOf(j[static_cast<std::size_t>(i)], what);
 }
 }  // namespace detail
 
@@ -203,6 +205,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static void Read(E& v, const Json& j, FieldReader&) {
         if (j.is_number_integer()) {
+            if (j.is_number_unsigned() ? j.get<std::uint64_t>() > INT32_MAX
+                                       : j.get<std::int64_t>() < INT32_MIN ||
+                                             j.get<std::int64_t>() > INT32_MAX) {
+                detail::Expected("a 32-bit whole number", j);
+            }
             v = static_cast<E>(j.get<int>());
             return;
         }

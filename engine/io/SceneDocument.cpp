@@ -1,11 +1,15 @@
 #include "engine/io/SceneDocument.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/io/JsonText.h"
 
 namespace engine::io {
 
@@ -30,7 +34,12 @@ Vec3 ReadVec3(const Json& j, const std::filesystem::path& file, const std::strin
         !j[2].is_number()) {
         Fail(file, path, key, fmt::format("expected [x, y, z], found {}", j.dump()));
     }
-    return Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    try {
+        return Vec3(detail::FloatOf(j[0], "[x, y, z]"), detail::FloatOf(j[1], "[x, y, z]"),
+                    detail::FloatOf(j[2], "[x, y, z]"));
+    } catch (const FieldError& e) {
+        Fail(file, path, key, e.message);
+    }
 }
 
 // An object without a name is an error when nameRequired, else it takes defaultName (a template
@@ -79,7 +88,7 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
     }
     if (j.contains("layer")) {
         const Json& l = j["layer"];
-        if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31) {
+        if (!l.is_number_integer() || l.get<std::int64_t>() < 0 || l.get<std::int64_t>() > 31) {
             Fail(file, path, "layer", fmt::format("expected a layer 0..31, found {}", l.dump()));
         }
         node.layer = l.get<int>();
@@ -150,9 +159,9 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        Fail(file, "", "", fmt::format("invalid JSON: {}", e.what()));
+        return ParseJsonText(text.str());
+    } catch (const JsonTextError& e) {
+        Fail(file, "", "", fmt::format("invalid JSON: {}", e.message));
     }
 }
 
