@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/io/JsonText.h"
 
@@ -38,28 +39,13 @@ std::string Text(const Json& j, std::size_t index, const std::string& what) {
     return j.get<std::string>();
 }
 
-// A whole number of 32 bits, or none. An unsigned number above the int64 range would wrap if it
-// were read as int64.
-std::optional<int> Int32(const Json& j) {
-    if (!j.is_number_integer()) return std::nullopt;
-    if (j.is_number_unsigned()) {
-        const auto u = j.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
-        return static_cast<int>(u);
-    }
-    const auto n = j.get<std::int64_t>();
-    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-    return static_cast<int>(n);
-}
-
 // A number that a float holds; a larger one (1e39 and up) would turn into an infinity.
 float Float(const Json& j, std::size_t index, const std::string& what) {
-    const double d = j.get<double>();
-    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
-        Fail(index, fmt::format("{} must lie within the range of a float (about ±3.4e38), found {}",
-                                what, j.dump()));
+    try {
+        return engine::detail::FloatOf(j, "a number");
+    } catch (const engine::FieldError& e) {
+        Fail(index, fmt::format("{}: {}", what, e.message));
     }
-    return static_cast<float>(d);
 }
 
 std::optional<double> Duration(const Json& action, std::size_t index) {
@@ -83,7 +69,7 @@ CallArgument Argument(const Json& j, std::size_t index, std::size_t position) {
     } else if (j.is_boolean()) {
         out.value = j.get<bool>();
     } else if (j.is_number_integer()) {
-        const std::optional<int> n = Int32(j);
+        const std::optional<int> n = engine::detail::Int32Of(j);
         if (!n) Fail(index, fmt::format("argument {} is not a 32-bit whole number", position + 1));
         out.value = *n;
     } else if (j.is_number()) {
@@ -174,7 +160,7 @@ SetAction Set(const Json& action, std::size_t index) {
     out.key = Text(s["key"], index, "the key");
     if (s.contains("int")) {
         const Json& v = s["int"];
-        const std::optional<int> n = Int32(v);
+        const std::optional<int> n = engine::detail::Int32Of(v);
         if (!n) Fail(index, fmt::format("\"int\" must be a 32-bit whole number, found {}", v.dump()));
         out.value = *n;
     } else {

@@ -41,6 +41,18 @@ float FloatOf(const Json& j, const char* what) {
     return static_cast<float>(d);
 }
 
+std::optional<int> Int32Of(const Json& j) {
+    if (!j.is_number_integer()) return std::nullopt;
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto n = j.get<std::int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int>(n);
+}
+
 std::string_view TypeNameOf(const TypeInfo& type) { return type.name; }
 
 GameObject* ObjectOf(Component* c) { return c != nullptr ? &c->gameObject() : nullptr; }
@@ -92,11 +104,9 @@ Value ReadValue(const Json& j, FieldReader& r) {
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
     if (j.is_number_integer()) {
-        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT32_MAX
-                                                 : j.get<std::int64_t>() >= INT32_MIN &&
-                                                       j.get<std::int64_t>() <= INT32_MAX;
-        if (!fits) Expected("a 32-bit whole number", j);
-        return j.get<int>();
+        const std::optional<int> n = Int32Of(j);
+        if (!n) Expected("a 32-bit whole number", j);
+        return *n;
     }
     if (j.is_number()) return FloatOf(j, "a number");
     if (j.is_string()) return j.get<std::string>();

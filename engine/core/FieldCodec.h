@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -87,6 +88,9 @@ Json WriteObjectRef(const GameObject* go, const FieldWriter& w);
 /// The number j as a float; FieldError naming `what` when j is not a number or lies beyond the
 /// range of a float (about ±3.4e38), which would otherwise turn into an infinity.
 float FloatOf(const Json& j, const char* what);
+/// The whole number j when it fits 32 bits, else none (also for a fraction or a non-number). An
+/// unsigned number above the int64 range is refused, not wrapped round.
+std::optional<int> Int32Of(const Json& j);
 }  // namespace detail
 
 /// Member description of a struct used as a field value.
@@ -118,13 +122,9 @@ struct FieldCodec<int> {
     static Json Write(const int& v, const FieldWriter&) { return v; }
     static void Read(int& v, const Json& j, FieldReader&) {
         if (!j.is_number_integer()) detail::Expected("a whole number", j);
-        // An unsigned number above the int64 range would wrap if read as int64.
-        if (j.is_number_unsigned() && j.get<std::uint64_t>() > INT32_MAX) {
-            detail::Expected("a 32-bit whole number", j);
-        }
-        const auto n = j.get<std::int64_t>();
-        if (n < INT32_MIN || n > INT32_MAX) detail::Expected("a 32-bit whole number", j);
-        v = static_cast<int>(n);
+        const std::optional<int> n = detail::Int32Of(j);
+        if (!n) detail::Expected("a 32-bit whole number", j);
+        v = *n;
     }
 };
 
@@ -205,12 +205,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static void Read(E& v, const Json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            if (j.is_number_unsigned() ? j.get<std::uint64_t>() > INT32_MAX
-                                       : j.get<std::int64_t>() < INT32_MIN ||
-                                             j.get<std::int64_t>() > INT32_MAX) {
-                detail::Expected("a 32-bit whole number", j);
-            }
-            v = static_cast<E>(j.get<int>());
+            const std::optional<int> n = detail::Int32Of(j);
+            if (!n) detail::Expected("a 32-bit whole number", j);
+            v = static_cast<E>(*n);
             return;
         }
         if constexpr (NamedEnum<E>) {

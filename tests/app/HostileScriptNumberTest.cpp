@@ -20,9 +20,9 @@ TEST_F(RunnerTest, HostileNumbersInAScriptAreScriptErrors) {
         {"[{\"t\": 0, \"press\": \"Fire\", \"for\": -1e999}]", "the number -1e999"},
         {"[{\"t\": 0, \"axis\": \"Horizontal\", \"value\": [1e999]}]", "the number 1e999"},
         // Beyond a float: it used to become an infinity.
-        {R"([{"t": 0, "call": "RunnerProbe.Mix", "args": [1, 1e39, true]}])", "action 0: argument 2 must lie within the range of a float"},
-        {R"([{"t": 0, "call": "RunnerProbe.Place", "arg": [0, -1e300, 0]}])", "action 0: argument 1 must lie within"},
-        {R"([{"t": 0, "axis": "Horizontal", "value": 1e39}])", "action 0: \"value\" must lie within"},
+        {R"([{"t": 0, "call": "RunnerProbe.Mix", "args": [1, 1e39, true]}])", "action 0: argument 2: expected a number within the range of a float"},
+        {R"([{"t": 0, "call": "RunnerProbe.Place", "arg": [0, -1e300, 0]}])", "action 0: argument 1: expected a number within"},
+        {R"([{"t": 0, "axis": "Horizontal", "value": 1e39}])", "action 0: \"value\": expected a number within"},
         // Beyond 32 bits; within uint64 but beyond int64 used to wrap round to -1.
         {R"([{"t": 0, "call": "RunnerProbe.Add", "arg": 18446744073709551615}])", "argument 1 is not a 32-bit"},
         {R"([{"t": 0, "call": "RunnerProbe.Mix", "args": [-9223372036854775808, 1, true]}])", "argument 1 is not a 32-bit"},
