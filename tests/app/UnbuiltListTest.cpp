@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -20,6 +21,16 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+constexpr std::string_view kCountText = " operations and updates of the game are not built yet";
+
+// The whole number that ends text just before position `end` (-1 when there is none).
+long NumberBefore(const std::string& text, std::size_t end) {
+    std::size_t begin = end;
+    while (begin > 0 && std::isdigit(static_cast<unsigned char>(text[begin - 1])) != 0) --begin;
+    if (begin == end) return -1;
+    return std::stol(text.substr(begin, end - begin));
 }
 
 // The lines of the listing before its count line, and the number the count line gives.
@@ -36,12 +47,13 @@ Listing ReadListing() {
     Listing out;
     out.names = Lines(line.output);
     if (out.names.empty()) return out;
-    static const std::regex kCount(R"((\d+) operations and updates of the game are not built yet)");
-    std::smatch m;
     const std::string last = out.names.back();
     out.names.pop_back();
-    EXPECT_TRUE(std::regex_match(last, m, kCount)) << last;
-    if (!m.empty()) out.count = std::stol(m[1].str());
+    const bool countLine = last.size() > kCountText.size() &&
+                           last.compare(last.size() - kCountText.size(), kCountText.size(), kCountText) == 0;
+    EXPECT_TRUE(countLine) << last;
+    if (countLine) out.count = NumberBefore(last, last.size() - kCountText.size());
+    EXPECT_EQ(std::to_string(out.count) + std::string(kCountText), last) << "nothing before the count";
     return out;
 }
 
@@ -78,12 +90,11 @@ TEST(UnbuiltList, ReadmeGivesItsCount) {
     ASSERT_TRUE(in) << "README.md of the source tree";
     std::stringstream text;
     text << in.rdbuf();
-    static const std::regex kLine(
-        R"((\d+) operations and updates of the game are not built yet; `\./game\.sh run --list-unbuilt` lists them)");
-    std::smatch m;
     const std::string readme = text.str();
-    ASSERT_TRUE(std::regex_search(readme, m, kLine)) << "README.md has the count line";
-    EXPECT_EQ(std::stol(m[1].str()), ReadListing().count)
+    const std::string phrase = std::string(kCountText) + "; `./game.sh run --list-unbuilt` lists them";
+    const std::size_t at = readme.find(phrase);
+    ASSERT_NE(at, std::string::npos) << "README.md has the count line";
+    EXPECT_EQ(NumberBefore(readme, at), ReadListing().count)
         << "update the count in README.md when a body is built and its mark removed";
 }
 
