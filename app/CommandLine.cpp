@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+#include "engine/core/TypeInfo.h"
 
 namespace app {
 namespace {
@@ -56,7 +59,22 @@ std::optional<engine::VideoPolicy> ParseVideoPolicy(std::string_view text) {
     return engine::VideoPolicy::After(seconds);
 }
 
+std::string UnbuiltListing() {
+    const std::vector<std::string> names = engine::TypeRegistry::Unbuilt();
+    std::string out;
+    for (const std::string& name : names) out += name + "\n";
+    out += fmt::format("{} operations and updates of the game are not built yet\n", names.size());
+    return out;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    // A listing, not a run: it stands alone on the line.
+    if (std::find(arguments.begin(), arguments.end(), "--list-unbuilt") != arguments.end()) {
+        if (arguments.size() != 1) return Bad("--list-unbuilt takes no other option");
+        CommandLine out;
+        out.output = UnbuiltListing();
+        return out;
+    }
     CLI::App cli{"Runs a scene of the game headless with a fixed frame step (see docs/RUNNER.md).",
                  "game_run"};
     RunOptions options;
@@ -90,6 +108,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     auto* reportOption = cli.add_option("--report", report, "write the JSON report here (- for standard output)");
     cli.add_flag("--report-effects", options.reportEffects, "add every frame's camera screen effects to the report");
     cli.add_flag("--quiet", quiet, "print no transcript");
+    // Listed for --help only; it is read above, alone on the line.
+    bool listUnbuilt = false;
+    cli.add_flag("--list-unbuilt", listUnbuilt,
+                 "list the operations and updates of the game that are not built yet, and exit");
 
     // CLI11 reads a C-style argument vector.
     std::vector<const char*> argv{"game_run"};

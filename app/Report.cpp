@@ -33,10 +33,13 @@ OrderedJson Position(const engine::GameObject& object) {
     return OrderedJson::array({ReportNumber(p.x), ReportNumber(p.y), ReportNumber(p.z)});
 }
 
-OrderedJson Fields(const engine::Component& component) {
+// The component's scene fields (state false) or its runtime state (state true), in the order
+// they were registered.
+OrderedJson Fields(const engine::Component& component, bool state) {
     const ReportWriter writer;
     OrderedJson fields = OrderedJson::object();
     for (const engine::FieldInfo& field : component.type().fields) {
+        if (field.state != state) continue;
         fields[field.name] = ToReportJson(field.write(component, writer));
     }
     return fields;
@@ -149,7 +152,8 @@ OrderedJson InspectType(const engine::World& world, const std::string& typeName)
     out["active_in_hierarchy"] = object.activeInHierarchy();
     out["position"] = Position(object);
     out["texts"] = Texts(object);
-    out["fields"] = Fields(*component);
+    out["fields"] = Fields(*component, false);
+    out["state"] = Fields(*component, true);
     return out;
 }
 
@@ -162,13 +166,16 @@ OrderedJson InspectObject(const engine::World& world, const std::string& path) {
     out["position"] = Position(*object);
     out["texts"] = Texts(*object);
     OrderedJson components = OrderedJson::object();
+    OrderedJson state = OrderedJson::object();
     std::map<std::string, int> seen;
     for (const auto& c : object->components()) {
         const int n = ++seen[c->type().name];
         const std::string key = n == 1 ? c->type().name : fmt::format("{}#{}", c->type().name, n);
-        components[key] = Fields(*c);
+        components[key] = Fields(*c, false);
+        state[key] = Fields(*c, true);
     }
     out["components"] = std::move(components);
+    out["state"] = std::move(state);
     return out;
 }
 

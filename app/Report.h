@@ -49,12 +49,14 @@ OrderedJson ReportPath(const engine::GameObject& object);
 
 /// The inspection of the first component of a type (null when the scene has none): its path
 /// "Object/Path:Type", "enabled", its object's "active", "active_in_hierarchy", "position",
-/// "texts", and its registered "fields".
+/// "texts", its registered scene "fields" and its runtime "state" (fields the code keeps for
+/// itself, which scene files may not set).
 OrderedJson InspectType(const engine::World& world, const std::string& typeName);
 
 /// The inspection of the object at a path (null when there is none): "active" (own flag),
 /// "active_in_hierarchy", "position" (world), "texts", and "components": each component's
-/// registered fields by type name ("Type#2" for a second component of the same type).
+/// scene fields by type name ("Type#2" for a second component of the same type), and "state":
+/// each component's runtime state under the same keys.
 OrderedJson InspectObject(const engine::World& world, const std::string& path);
 
 /// The screen effects of the cameras after a frame (run time t): {"frame", "t", "cameras": [...]},

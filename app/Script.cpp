@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/io/JsonText.h"
 
 namespace app {
 namespace {
@@ -36,6 +39,15 @@ std::string Text(const Json& j, std::size_t index, const std::string& what) {
     return j.get<std::string>();
 }
 
+// A number that a float holds; a larger one (1e39 and up) would turn into an infinity.
+float Float(const Json& j, std::size_t index, const std::string& what) {
+    try {
+        return engine::detail::FloatOf(j, "a number");
+    } catch (const engine::FieldError& e) {
+        Fail(index, fmt::format("{}: {}", what, e.message));
+    }
+}
+
 std::optional<double> Duration(const Json& action, std::size_t index) {
     if (!action.contains("for")) return std::nullopt;
     const Json& d = action["for"];
@@ -57,13 +69,11 @@ CallArgument Argument(const Json& j, std::size_t index, std::size_t position) {
     } else if (j.is_boolean()) {
         out.value = j.get<bool>();
     } else if (j.is_number_integer()) {
-        const auto n = j.get<std::int64_t>();
-        if (n < INT32_MIN || n > INT32_MAX) {
-            Fail(index, fmt::format("argument {} is not a 32-bit whole number", position + 1));
-        }
-        out.value = static_cast<int>(n);
+        const std::optional<int> n = engine::detail::Int32Of(j);
+        if (!n) Fail(index, fmt::format("argument {} is not a 32-bit whole number", position + 1));
+        out.value = *n;
     } else if (j.is_number()) {
-        out.value = j.get<float>();
+        out.value = Float(j, index, fmt::format("argument {}", position + 1));
     } else if (j.is_string()) {
         out.value = j.get<std::string>();
     } else if (j.is_array()) {
@@ -71,7 +81,9 @@ CallArgument Argument(const Json& j, std::size_t index, std::size_t position) {
         for (const Json& c : j) {
             if (!c.is_number()) bad();
         }
-        out.value = engine::Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+        const std::string what = fmt::format("argument {}", position + 1);
+        out.value = engine::Vec3(Float(j[0], index, what), Float(j[1], index, what),
+                                 Float(j[2], index, what));
     } else if (j.is_object()) {
         if (j.size() != 1 || !j.contains("object")) bad();
         const Json& path = j["object"];
@@ -148,10 +160,9 @@ SetAction Set(const Json& action, std::size_t index) {
     out.key = Text(s["key"], index, "the key");
     if (s.contains("int")) {
         const Json& v = s["int"];
-        if (!v.is_number_integer() || v.get<std::int64_t>() < INT32_MIN || v.get<std::int64_t>() > INT32_MAX) {
-            Fail(index, fmt::format("\"int\" must be a 32-bit whole number, found {}", v.dump()));
-        }
-        out.value = v.get<int>();
+        const std::optional<int> n = engine::detail::Int32Of(v);
+        if (!n) Fail(index, fmt::format("\"int\" must be a 32-bit whole number, found {}", v.dump()));
+        out.value = *n;
     } else {
         out.value = Text(s["text"], index, "\"text\"");
     }
@@ -190,8 +201,8 @@ std::vector<ScriptAction> ParseScript(const Json& script) {
             if (!a.contains("value") || !a["value"].is_number()) {
                 Fail(index, "an axis action needs a number \"value\"");
             }
-            action.what = AxisAction{Text(a["axis"], index, "\"axis\""), a["value"].get<float>(),
-                                     Duration(a, index)};
+            action.what = AxisAction{Text(a["axis"], index, "\"axis\""),
+                                     Float(a["value"], index, "\"value\""), Duration(a, index)};
         } else if (kind == "call") {
             action.what = Call(a, index);
         } else if (kind == "host") {
@@ -216,9 +227,9 @@ std::vector<ScriptAction> ReadScriptFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     Json script;
     try {
-        script = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw ScriptError{fmt::format("{}: invalid JSON: {}", file.string(), e.what())};
+        script = engine::io::ParseJsonText(text.str());
+    } catch (const engine::io::JsonTextError& e) {
+        throw ScriptError{fmt::format("{}: invalid JSON: {}", file.string(), e.message)};
     }
     try {
         return ParseScript(script);

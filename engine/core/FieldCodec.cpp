@@ -1,5 +1,9 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +29,28 @@ std::string JsonKind(const Json& j) {
 
 void Expected(const char* what, const Json& j) {
     throw FieldError{fmt::format("expected {}, found {}", what, JsonKind(j))};
+}
+
+float FloatOf(const Json& j, const char* what) {
+    if (!j.is_number()) Expected(what, j);
+    const double d = j.get<double>();
+    if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        throw FieldError{fmt::format("expected {} within the range of a float (about ±3.4e38), "
+                                     "found {}", what, JsonKind(j))};
+    }
+    return static_cast<float>(d);
+}
+
+std::optional<int> Int32Of(const Json& j) {
+    if (!j.is_number_integer()) return std::nullopt;
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto n = j.get<std::int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 std::string_view TypeNameOf(const TypeInfo& type) { return type.name; }
@@ -77,8 +103,12 @@ namespace {
 Value ReadValue(const Json& j, FieldReader& r) {
     if (j.is_null()) return {};
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number_integer()) {
+        const std::optional<int> n = Int32Of(j);
+        if (!n) Expected("a 32-bit whole number", j);
+        return *n;
+    }
+    if (j.is_number()) return FloatOf(j, "a number");
     if (j.is_string()) return j.get<std::string>();
     if (j.is_array()) {
         Vec3 v{0.0f};
@@ -177,7 +207,8 @@ void FieldCodec<LayerMask>::Read(LayerMask& m, const Json& j, FieldReader&) {
     if (j.is_array()) {
         LayerMask out;
         for (const Json& layer : j) {
-            if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+            if (!layer.is_number_integer() || layer.get<std::int64_t>() < 0 ||
+                layer.get<std::int64_t>() > 31) {
                 detail::Expected("layer numbers 0..31", layer);
             }
             out.value |= 1u << layer.get<int>();

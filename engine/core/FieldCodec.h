@@ -16,7 +16,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -83,6 +85,12 @@ void ReadListener(Listener& out, const Json& j, FieldReader& r);
 Json WriteListener(const Listener& l, const FieldWriter& w);
 Json WriteObjectRef(const GameObject* go, const FieldWriter& w);
 [[noreturn]] void Expected(const char* what, const Json& j);
+/// The number j as a float; FieldError naming `what` when j is not a number or lies beyond the
+/// range of a float (about ±3.4e38), which would otherwise turn into an infinity.
+float FloatOf(const Json& j, const char* what);
+/// The whole number j when it fits 32 bits, else none (also for a fraction or a non-number). An
+/// unsigned number above the int64 range is refused, not wrapped round.
+std::optional<int> Int32Of(const Json& j);
 }  // namespace detail
 
 /// Member description of a struct used as a field value.
@@ -114,19 +122,16 @@ struct FieldCodec<int> {
     static Json Write(const int& v, const FieldWriter&) { return v; }
     static void Read(int& v, const Json& j, FieldReader&) {
         if (!j.is_number_integer()) detail::Expected("a whole number", j);
-        const auto n = j.get<std::int64_t>();
-        if (n < INT32_MIN || n > INT32_MAX) detail::Expected("a 32-bit whole number", j);
-        v = static_cast<int>(n);
+        const std::optional<int> n = detail::Int32Of(j);
+        if (!n) detail::Expected("a 32-bit whole number", j);
+        v = *n;
     }
 };
 
 template <>
 struct FieldCodec<float> {
     static Json Write(const float& v, const FieldWriter&) { return v; }
-    static void Read(float& v, const Json& j, FieldReader&) {
-        if (!j.is_number()) detail::Expected("a number", j);
-        v = j.get<float>();
-    }
+    static void Read(float& v, const Json& j, FieldReader&) { v = detail::FloatOf(j, "a number"); }
 };
 
 template <>
@@ -151,10 +156,7 @@ namespace detail {
 template <int N>
 void ReadFloats(float* out, const Json& j, const char* what) {
     if (!j.is_array() || j.size() != N) Expected(what, j);
-    for (int i = 0; i < N; ++i) {
-        if (!j[static_cast<std::size_t>(i)].is_number()) Expected(what, j);
-        out[i] = j[static_cast<std::size_t>(i)].get<float>();
-    }
+    for (int i = 0; i < N; ++i) out[i] = FloatOf(j[static_cast<std::size_t>(i)], what);
 }
 }  // namespace detail
 
@@ -203,7 +205,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     static void Read(E& v, const Json& j, FieldReader&) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+            const std::optional<int> n = detail::Int32Of(j);
+            if (!n) detail::Expected("a 32-bit whole number", j);
+            v = static_cast<E>(*n);
             return;
         }
         if constexpr (NamedEnum<E>) {

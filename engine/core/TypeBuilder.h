@@ -10,10 +10,13 @@
 //   // in Loading.cpp, so that scene files can name it:
 //   const engine::Registration<Loading> registration;
 //
-// Fields keep their C++ member initialisers as defaults. Operations take no argument or up to
-// three of: bool, int, float, std::string, Vec3, GameObject*, Ref<GameObject>. An operation that
-// returns a Routine is started on the component under the operation's name. Field kinds and
-// their JSON forms are listed in FieldCodec.h.
+// Fields keep their C++ member initialisers as defaults. `.Field` is scene data, which scene and
+// template files may set; `.State` is runtime state the code keeps for itself (counters, timers,
+// flags, caches), inspected and copied like a field but refused in files. `.Unbuilt("Start")`, or
+// `.Unbuilt()` right after an `.Op`, marks a callback or operation whose body is not built yet.
+// Operations take no argument or up to three of: bool, int, float, std::string, Vec3,
+// GameObject*, Ref<GameObject>. An operation that returns a Routine is started on the component
+// under the operation's name. Field kinds and their JSON forms are listed in FieldCodec.h.
 //
 // A class whose Describe lives in its .cpp also instantiates its type there, so that headers
 // need not include this file:
@@ -190,9 +193,52 @@ public:
     /// A scene field; its default is the member's initialiser.
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
+        return AddField(std::move(name), member, false);
+    }
+
+    /// A runtime-state field: a counter, timer, flag or cache the code keeps for itself. It is
+    /// copied and inspected like a field, but a scene or template file that sets it is refused.
+    template <class M, class C>
+    TypeBuilder& State(std::string name, M C::*member) {
+        return AddField(std::move(name), member, true);
+    }
+
+    /// An operation callable by name (messages, buttons, delayed calls, the runner).
+    template <class C, class R, class... A>
+    TypeBuilder& Op(std::string name, R (C::*fn)(A...)) {
+        return AddOp<C, R, A...>(std::move(name), fn);
+    }
+    template <class C, class R, class... A>
+    TypeBuilder& Op(std::string name, R (C::*fn)(A...) const) {
+        return AddOp<C, R, A...>(std::move(name), fn);
+    }
+
+    /// Marks the operation just added as not built yet (its body holds only a comment).
+    TypeBuilder& Unbuilt() {
+        if (!lastOp_.empty()) MarkUnbuilt(lastOp_);
+        return *this;
+    }
+    /// Marks a callback ("Start", "Update", "OnTriggerEnter", ...) or operation of this type
+    /// as not built yet; `game_run --list-unbuilt` lists the marks.
+    TypeBuilder& Unbuilt(std::string name) {
+        MarkUnbuilt(std::move(name));
+        return *this;
+    }
+
+private:
+    void MarkUnbuilt(std::string name) {
+        for (const std::string& n : info_.unbuilt) {
+            if (n == name) return;
+        }
+        info_.unbuilt.push_back(std::move(name));
+    }
+
+    template <class M, class C>
+    TypeBuilder& AddField(std::string name, M C::*member, bool state) {
         static_assert(std::is_base_of_v<C, T>);
         FieldInfo field;
         field.name = std::move(name);
+        field.state = state;
         field.copy = [member](Component& dst, const Component& src, const RemapFn& remap) {
             static_cast<T&>(dst).*member =
                 detail::Remapper<M>::Apply(static_cast<const T&>(src).*member, remap);
@@ -211,17 +257,6 @@ public:
         return *this;
     }
 
-    /// An operation callable by name (messages, buttons, delayed calls, the runner).
-    template <class C, class R, class... A>
-    TypeBuilder& Op(std::string name, R (C::*fn)(A...)) {
-        return AddOp<C, R, A...>(std::move(name), fn);
-    }
-    template <class C, class R, class... A>
-    TypeBuilder& Op(std::string name, R (C::*fn)(A...) const) {
-        return AddOp<C, R, A...>(std::move(name), fn);
-    }
-
-private:
     template <class C, class R, class... A, class Fn>
     TypeBuilder& AddOp(std::string name, Fn fn) {
         static_assert(std::is_base_of_v<C, T>);
@@ -235,10 +270,12 @@ private:
                                                          std::index_sequence_for<A...>{});
         };
         info_.AddOperation(std::move(op));
+        lastOp_ = std::move(name);
         return *this;
     }
 
     TypeInfo& info_;
+    std::string lastOp_;  // the operation the next Unbuilt() marks
 };
 
 template <class S>

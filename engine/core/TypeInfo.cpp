@@ -59,4 +59,13 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     return all;
 }
 
+std::vector<std::string> TypeRegistry::Unbuilt() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : Types()) {
+        for (const std::string& op : type->unbuilt) names.push_back(name + "." + op);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace engine

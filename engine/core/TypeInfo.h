@@ -27,9 +27,12 @@ class FieldWriter;
 /// anything outside the copied tree).
 using RemapFn = std::function<Object*(Object*)>;
 
-/// One scene field of a component type.
+/// One registered field of a component type: scene data (set by scene and template files) or
+/// runtime state (counters, timers, flags and caches the code keeps for itself; files may not
+/// set it). Both are copied by Instantiate and written by the runner's inspection.
 struct FieldInfo {
     std::string name;
+    bool state = false;  ///< runtime state, not scene data
     /// Copies the field from src to dst, remapping references into the copied tree.
     std::function<void(Component& dst, const Component& src, const RemapFn& remap)> copy;
     /// The field's value as JSON (references as object paths).
@@ -62,6 +65,9 @@ public:
     std::uint32_t callbacks = 0;     ///< CallbackBits the type overrides
     int executionOrder = 0;          ///< lower values come alive, start and update first
     std::vector<FieldInfo> fields;
+    /// Operations, callbacks ("Start", "OnTriggerEnter") and methods declared by this type (not
+    /// inherited) whose bodies are not built yet, by name, in the order they were marked.
+    std::vector<std::string> unbuilt;
 
     /// The operation of this name (own or inherited), or null.
     const Operation* FindOperation(std::string_view operation) const;
@@ -95,6 +101,8 @@ public:
     static const TypeInfo* Find(std::string_view name);
     /// Every registered type, sorted by name.
     static std::vector<const TypeInfo*> All();
+    /// Every callback and operation marked as not built yet, as "Type.name", sorted.
+    static std::vector<std::string> Unbuilt();
 };
 
 }  // namespace engine

@@ -95,6 +95,7 @@ void CheckFields(const TypeInfo& type, const Json& fields, FieldReader& reader,
     for (auto it = fields.begin(); it != fields.end(); ++it) {
         const FieldInfo* field = type.FindField(it.key());
         if (field == nullptr) Fail(file, path, type.name + "." + it.key(), "unknown field");
+        if (field->state) Fail(file, path, type.name + "." + it.key(), kRuntimeStateMessage);
         try {
             field->check(it.value(), reader);
         } catch (const FieldError& e) {
@@ -181,10 +182,16 @@ WrapMode ParseWrap(const Json& j, const std::filesystem::path& file, const std::
 }
 
 float ReadLength(const Json& entry, const std::filesystem::path& file, const std::string& clip) {
-    if (!entry.contains("length") || !entry["length"].is_number() || entry["length"].get<float>() < 0.0f) {
-        Fail(file, "", clip, "a clip needs a \"length\" of zero or more seconds");
+    constexpr const char* kWanted = "a clip needs a \"length\" of zero or more seconds";
+    if (!entry.contains("length")) Fail(file, "", clip, kWanted);
+    float length = 0.0f;
+    try {
+        length = detail::FloatOf(entry["length"], "a length in seconds");
+    } catch (const FieldError& e) {
+        Fail(file, "", clip, e.message);
     }
-    return entry["length"].get<float>();
+    if (length < 0.0f) Fail(file, "", clip, kWanted);
+    return length;
 }
 
 Vec3 KeyVec(const Json& key, const char* name, Vec3 fallback, const std::filesystem::path& file,
@@ -192,12 +199,28 @@ Vec3 KeyVec(const Json& key, const char* name, Vec3 fallback, const std::filesys
     if (!key.contains(name)) return fallback;
     const Json& v = key[name];
     if (!v.is_array() || v.size() != 3) Fail(file, "", clip, fmt::format("key \"{}\" must be [x, y, z]", name));
-    return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    try {
+        return Vec3(detail::FloatOf(v[0], "[x, y, z]"), detail::FloatOf(v[1], "[x, y, z]"),
+                    detail::FloatOf(v[2], "[x, y, z]"));
+    } catch (const FieldError& e) {
+        Fail(file, "", clip, fmt::format("key \"{}\": {}", name, e.message));
+    }
 }
+
+void ReadClips(const std::filesystem::path& file, const Json& j);
 
 void LoadClips(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return;
     const Json j = ReadJsonFile(file);
+    try {
+        ReadClips(file, j);
+    } catch (const Json::exception& e) {
+        // A value of the wrong kind where the reader takes a default ("time", "path", ...).
+        Fail(file, "", "", fmt::format("unexpected value: {}", e.what()));
+    }
+}
+
+void ReadClips(const std::filesystem::path& file, const Json& j) {
     if (!j.is_object()) Fail(file, "", "", "a clips file is {\"audio\": [...], \"animation\": [...]}");
     if (j.contains("audio")) {
         for (const Json& a : j["audio"]) {

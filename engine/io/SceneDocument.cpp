@@ -1,11 +1,15 @@
 #include "engine/io/SceneDocument.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/core/FieldCodec.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/io/JsonText.h"
 
 namespace engine::io {
 
@@ -30,11 +34,18 @@ Vec3 ReadVec3(const Json& j, const std::filesystem::path& file, const std::strin
         !j[2].is_number()) {
         Fail(file, path, key, fmt::format("expected [x, y, z], found {}", j.dump()));
     }
-    return Vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    try {
+        return Vec3(detail::FloatOf(j[0], "[x, y, z]"), detail::FloatOf(j[1], "[x, y, z]"),
+                    detail::FloatOf(j[2], "[x, y, z]"));
+    } catch (const FieldError& e) {
+        Fail(file, path, key, e.message);
+    }
 }
 
+// An object without a name is an error when nameRequired, else it takes defaultName (a template
+// root is named after its template, so that errors inside it name full paths).
 ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const std::string& parentPath,
-                       bool nameRequired) {
+                       bool nameRequired, const std::string& defaultName = "") {
     if (!j.is_object()) Fail(file, parentPath, "", "expected an object {\"name\": ...}");
     ObjectNode node;
     if (j.contains("template")) {
@@ -55,6 +66,8 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
         node.name = node.templateName;  // a copy keeps its template's name
     } else if (nameRequired) {
         Fail(file, parentPath, "", "an object needs a \"name\"");
+    } else {
+        node.name = defaultName;
     }
     const std::string path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
 
@@ -75,7 +88,7 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
     }
     if (j.contains("layer")) {
         const Json& l = j["layer"];
-        if (!l.is_number_integer() || l.get<int>() < 0 || l.get<int>() > 31) {
+        if (!l.is_number_integer() || l.get<std::int64_t>() < 0 || l.get<std::int64_t>() > 31) {
             Fail(file, path, "layer", fmt::format("expected a layer 0..31, found {}", l.dump()));
         }
         node.layer = l.get<int>();
@@ -120,8 +133,10 @@ ObjectNode ParseObject(const Json& j, const std::filesystem::path& file, const s
                 if (!c["fields"].is_object()) Fail(file, path, typeName, "\"fields\" must be an object");
                 comp.fields = c["fields"];
                 for (auto it = comp.fields.begin(); it != comp.fields.end(); ++it) {
-                    if (type->FindField(it.key()) == nullptr) {
-                        Fail(file, path, typeName + "." + it.key(), "unknown field");
+                    const FieldInfo* field = type->FindField(it.key());
+                    if (field == nullptr) Fail(file, path, typeName + "." + it.key(), "unknown field");
+                    if (field->state) {
+                        Fail(file, path, typeName + "." + it.key(), kRuntimeStateMessage);
                     }
                 }
             }
@@ -144,9 +159,9 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        Fail(file, "", "", fmt::format("invalid JSON: {}", e.what()));
+        return ParseJsonText(text.str());
+    } catch (const JsonTextError& e) {
+        Fail(file, "", "", fmt::format("invalid JSON: {}", e.message));
     }
 }
 
@@ -171,7 +186,7 @@ Document ParseTemplateFile(const std::filesystem::path& file, const std::string&
     }
     Document doc;
     doc.file = file;
-    ObjectNode root = ParseObject(j["root"], file, "", false);
+    ObjectNode root = ParseObject(j["root"], file, "", false, templateName);
     if (root.name.empty()) root.name = templateName;
     doc.roots.push_back(std::move(root));
     return doc;

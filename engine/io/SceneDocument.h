@@ -72,6 +72,10 @@ struct Document {
     std::vector<ObjectNode> roots;
 };
 
+/// What a file that sets a runtime-state field is told (the error's `where` names Type.field).
+inline constexpr const char* kRuntimeStateMessage =
+    "runtime state, not scene data (the game sets it while running; a file may not)";
+
 /// Reads a scene file; throws ContentException.
 Document ParseSceneFile(const std::filesystem::path& file);
 /// Reads a template file; throws ContentException. The root is named after the template when

@@ -7,13 +7,14 @@ namespace effects {
 
 void text_control::Describe(engine::TypeBuilder<text_control>& t) {
     t.Name("text_control")
+        .Unbuilt("Start")
         .Field("l1", &text_control::l1)
         .Field("l2", &text_control::l2)
         .Field("text1", &text_control::text1)
         .Field("text2", &text_control::text2)
-        .Field("t", &text_control::t)
-        .Field("t_blink", &text_control::t_blink)
-        .Field("blink", &text_control::blink);
+        .State("t", &text_control::t)
+        .State("t_blink", &text_control::t_blink)
+        .State("blink", &text_control::blink);
 }
 
 void text_control::Start() {

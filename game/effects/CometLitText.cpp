@@ -11,9 +11,9 @@ bool Text_control::collided = false;
 
 void Text_control::Describe(engine::TypeBuilder<Text_control>& t) {
     t.Name("Text_control")
-        .Field("t", &Text_control::t)
+        .State("t", &Text_control::t)
         .Field("sp_adj", &Text_control::sp_adj)
-        .Field("count", &Text_control::count)
+        .State("count", &Text_control::count)
         .Field("flicker", &Text_control::flicker)
         .Field("fl2", &Text_control::fl2);
 }

@@ -6,7 +6,9 @@
 namespace effects {
 
 void DestroyOnFadeCompletion::Describe(engine::TypeBuilder<DestroyOnFadeCompletion>& t) {
-    t.Name("DestroyOnFadeCompletion").Op("FadeCompleted", &DestroyOnFadeCompletion::FadeCompleted);
+    t.Name("DestroyOnFadeCompletion")
+        .Op("FadeCompleted", &DestroyOnFadeCompletion::FadeCompleted)
+        .Unbuilt();
 }
 
 void DestroyOnFadeCompletion::FadeCompleted() {

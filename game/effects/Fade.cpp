@@ -10,11 +10,12 @@ std::map<std::string, std::optional<std::string>> Fade::replacementShaders{};
 
 void Fade::Describe(engine::TypeBuilder<Fade>& t) {
     t.Name("Fade")
+        .Unbuilt("Start")
         .Field("materials", &Fade::materials)
         .Field("waitTime", &Fade::waitTime)
         .Field("fadeTime", &Fade::fadeTime)
         .Field("replaceShaders", &Fade::replaceShaders)
-        .Op("FadeOut", &Fade::FadeOut);
+        .Op("FadeOut", &Fade::FadeOut).Unbuilt();
 }
 
 void Fade::Start() {

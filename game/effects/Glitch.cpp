@@ -7,6 +7,8 @@ namespace effects {
 
 void Glitch::Describe(engine::TypeBuilder<Glitch>& t) {
     t.Name("Glitch")
+        .Unbuilt("OnEnable")
+        .Unbuilt("OnDisable")
         .Field("glitchobject", &Glitch::glitchobject)
         .Field("glitchsound", &Glitch::glitchsound);
 }

@@ -7,15 +7,16 @@ namespace effects {
 
 void GlitchEffect::Describe(engine::TypeBuilder<GlitchEffect>& t) {
     t.Name("GlitchEffect")
+        .Unbuilt("OnRenderImage")
         .Field("shader", &GlitchEffect::shader)
         .Field("displacementMap", &GlitchEffect::displacementMap)
         .Field("intensity", &GlitchEffect::intensity)
-        .Field("glitchup", &GlitchEffect::glitchup)
-        .Field("glitchdown", &GlitchEffect::glitchdown)
-        .Field("flicker", &GlitchEffect::flicker)
-        .Field("glitchupTime", &GlitchEffect::glitchupTime)
-        .Field("glitchdownTime", &GlitchEffect::glitchdownTime)
-        .Field("flickerTime", &GlitchEffect::flickerTime);
+        .State("glitchup", &GlitchEffect::glitchup)
+        .State("glitchdown", &GlitchEffect::glitchdown)
+        .State("flicker", &GlitchEffect::flicker)
+        .State("glitchupTime", &GlitchEffect::glitchupTime)
+        .State("glitchdownTime", &GlitchEffect::glitchdownTime)
+        .State("flickerTime", &GlitchEffect::flickerTime);
 }
 
 void GlitchEffect::OnRenderImage(const std::string& /*source*/,

@@ -6,7 +6,7 @@
 namespace effects {
 
 void MeshFracture::Describe(engine::TypeBuilder<MeshFracture>& t) {
-    t.Name("MeshFracture").Op("Explode", &MeshFracture::Explode);
+    t.Name("MeshFracture").Op("Explode", &MeshFracture::Explode).Unbuilt();
 }
 
 void MeshFracture::Explode() {

@@ -6,7 +6,9 @@
 namespace effects {
 
 void PostRenderer::Describe(engine::TypeBuilder<PostRenderer>& t) {
-    t.Name("PostRenderer").Field("texture", &PostRenderer::texture);
+    t.Name("PostRenderer")
+        .Unbuilt("Awake")
+        .Unbuilt("OnRenderImage").Field("texture", &PostRenderer::texture);
 }
 
 void PostRenderer::Awake() {

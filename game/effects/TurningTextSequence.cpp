@@ -7,22 +7,23 @@ namespace effects {
 
 void Text_control2::Describe(engine::TypeBuilder<Text_control2>& t) {
     t.Name("Text_control2")
-        .Field("visible1", &Text_control2::visible1)
-        .Field("visible2", &Text_control2::visible2)
+        .Unbuilt("Start")
+        .State("visible1", &Text_control2::visible1)
+        .State("visible2", &Text_control2::visible2)
         .Field("delay", &Text_control2::delay)
-        .Field("count", &Text_control2::count)
-        .Field("acceleration", &Text_control2::acceleration)
-        .Field("dc", &Text_control2::dc)
-        .Field("t", &Text_control2::t)
-        .Field("first", &Text_control2::first)
-        .Field("second", &Text_control2::second)
+        .State("count", &Text_control2::count)
+        .State("acceleration", &Text_control2::acceleration)
+        .State("dc", &Text_control2::dc)
+        .State("t", &Text_control2::t)
+        .State("first", &Text_control2::first)
+        .State("second", &Text_control2::second)
         .Field("text1", &Text_control2::text1)
         .Field("text2", &Text_control2::text2)
         .Field("text3", &Text_control2::text3)
         .Field("text4", &Text_control2::text4)
         .Field("texts", &Text_control2::texts)
         .Field("total_number_of_texts", &Text_control2::total_number_of_texts)
-        .Op("rotate", &Text_control2::rotate);
+        .Op("rotate", &Text_control2::rotate).Unbuilt();
 }
 
 void Text_control2::Start() {

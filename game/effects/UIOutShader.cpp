@@ -10,10 +10,12 @@ std::vector<UIVertex> UIOutShader::m_VetexList{};
 
 void UIOutShader::Describe(engine::TypeBuilder<UIOutShader>& t) {
     t.Name("UIOutShader")
+        .Unbuilt("Start")
+        .Unbuilt("ModifyMesh")
         .Field("OutlineColor", &UIOutShader::OutlineColor)
         .Field("OutlineWidth", &UIOutShader::OutlineWidth)
-        .Op("_Refresh", &UIOutShader::_Refresh)
-        .Op("_ProcessVertices", &UIOutShader::_ProcessVertices);
+        .Op("_Refresh", &UIOutShader::_Refresh).Unbuilt()
+        .Op("_ProcessVertices", &UIOutShader::_ProcessVertices).Unbuilt();
 }
 
 void UIOutShader::Start() {

@@ -10,10 +10,11 @@ float _Camera::angle = 0.0f;
 
 void _Camera::Describe(engine::TypeBuilder<_Camera>& t) {
     t.Name("_Camera")
-        .Field("tc", &_Camera::tc)
+        .Unbuilt("Start")
+        .State("tc", &_Camera::tc)
         .Field("delay", &_Camera::delay)
-        .Field("t", &_Camera::t)
-        .Field("st_pos", &_Camera::st_pos);
+        .State("t", &_Camera::t)
+        .State("st_pos", &_Camera::st_pos);
 }
 
 void _Camera::Start() {

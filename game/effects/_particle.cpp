@@ -7,10 +7,11 @@ namespace effects {
 
 void _particle::Describe(engine::TypeBuilder<_particle>& t) {
     t.Name("_particle")
-        .Field("_camera", &_particle::_camera)
-        .Field("t", &_particle::t)
-        .Field("t_blink", &_particle::t_blink)
-        .Field("blink", &_particle::blink);
+        .Unbuilt("Start")
+        .State("_camera", &_particle::_camera)
+        .State("t", &_particle::t)
+        .State("t_blink", &_particle::t_blink)
+        .State("blink", &_particle::blink);
 }
 
 void _particle::Start() {

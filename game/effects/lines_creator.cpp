@@ -7,16 +7,17 @@ namespace effects {
 
 void lines_creator::Describe(engine::TypeBuilder<lines_creator>& t) {
     t.Name("lines_creator")
+        .Unbuilt("Start")
         .Field("lines", &lines_creator::lines)
         .Field("unfocused_lines", &lines_creator::unfocused_lines)
         .Field("unfocused_lines_2", &lines_creator::unfocused_lines_2)
         .Field("transparent", &lines_creator::transparent)
         .Field("lf", &lines_creator::lf)
-        .Field("text", &lines_creator::text)
-        .Field("t", &lines_creator::t)
+        .State("text", &lines_creator::text)
+        .State("t", &lines_creator::t)
         .Field("delay", &lines_creator::delay)
-        .Field("created", &lines_creator::created)
-        .Op("Create", &lines_creator::Create);
+        .State("created", &lines_creator::created)
+        .Op("Create", &lines_creator::Create).Unbuilt();
 }
 
 void lines_creator::Start() {

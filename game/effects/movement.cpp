@@ -7,10 +7,13 @@ namespace effects {
 
 void movement::Describe(engine::TypeBuilder<movement>& t) {
     t.Name("movement")
-        .Field("t", &movement::t)
-        .Field("start_rot", &movement::start_rot)
-        .Field("extra_force", &movement::extra_force)
-        .Field("coll", &movement::coll)
+        .Unbuilt("OnTriggerEnter")
+        .Unbuilt("OnTriggerStay")
+        .Unbuilt("OnTriggerExit")
+        .State("t", &movement::t)
+        .State("start_rot", &movement::start_rot)
+        .State("extra_force", &movement::extra_force)
+        .State("coll", &movement::coll)
         .Field("lf", &movement::lf);
 }
 

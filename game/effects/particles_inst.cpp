@@ -10,9 +10,9 @@ void particles_inst::Describe(engine::TypeBuilder<particles_inst>& t) {
         .Field("particle1", &particles_inst::particle1)
         .Field("particle2", &particles_inst::particle2)
         .Field("particle3", &particles_inst::particle3)
-        .Field("t1", &particles_inst::t1)
-        .Field("t2", &particles_inst::t2)
-        .Field("t3", &particles_inst::t3);
+        .State("t1", &particles_inst::t1)
+        .State("t2", &particles_inst::t2)
+        .State("t3", &particles_inst::t3);
 }
 
 }  // namespace effects

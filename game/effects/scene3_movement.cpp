@@ -7,13 +7,14 @@ namespace effects {
 
 void scene3_movement::Describe(engine::TypeBuilder<scene3_movement>& t) {
     t.Name("scene3_movement")
-        .Field("t", &scene3_movement::t)
-        .Field("start_rot", &scene3_movement::start_rot)
-        .Field("extra_force", &scene3_movement::extra_force)
-        .Field("wiggle_x", &scene3_movement::wiggle_x)
-        .Field("wiggle_y", &scene3_movement::wiggle_y)
-        .Field("wiggle_z", &scene3_movement::wiggle_z)
-        .Field("time_c", &scene3_movement::time_c);
+        .Unbuilt("Start")
+        .State("t", &scene3_movement::t)
+        .State("start_rot", &scene3_movement::start_rot)
+        .State("extra_force", &scene3_movement::extra_force)
+        .State("wiggle_x", &scene3_movement::wiggle_x)
+        .State("wiggle_y", &scene3_movement::wiggle_y)
+        .State("wiggle_z", &scene3_movement::wiggle_z)
+        .State("time_c", &scene3_movement::time_c);
 }
 
 void scene3_movement::Start() {

@@ -6,7 +6,8 @@
 namespace effects {
 
 void t_l_script::Describe(engine::TypeBuilder<t_l_script>& t) {
-    t.Name("t_l_script").Field("y", &t_l_script::y).Field("t", &t_l_script::t);
+    t.Name("t_l_script")
+        .Unbuilt("Start").State("y", &t_l_script::y).State("t", &t_l_script::t);
 }
 
 void t_l_script::Start() {

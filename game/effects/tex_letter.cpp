@@ -7,11 +7,12 @@ namespace effects {
 
 void tex_letter::Describe(engine::TypeBuilder<tex_letter>& t) {
     t.Name("tex_letter")
+        .Unbuilt("Start")
         .Field("tex", &tex_letter::tex)
-        .Field("name", &tex_letter::name)
-        .Field("pos", &tex_letter::pos)
-        .Field("rand", &tex_letter::rand)
-        .Field("t", &tex_letter::t);
+        .State("name", &tex_letter::name)
+        .State("pos", &tex_letter::pos)
+        .State("rand", &tex_letter::rand)
+        .State("t", &tex_letter::t);
 }
 
 void tex_letter::Start() {

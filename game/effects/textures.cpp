@@ -7,6 +7,7 @@ namespace effects {
 
 void textures::Describe(engine::TypeBuilder<textures>& t) {
     t.Name("textures")
+        .Unbuilt("OnEnable")
         .Field("texture1", &textures::texture1)
         .Field("texture2", &textures::texture2)
         .Field("texture3", &textures::texture3);

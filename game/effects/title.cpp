@@ -17,12 +17,12 @@ void title::Describe(engine::TypeBuilder<title>& t) {
         .Field("title3", &title::title3)
         .Field("t_l", &title::t_l)
         .Field("delay", &title::delay)
-        .Field("t", &title::t)
-        .Field("t_general", &title::t_general)
-        .Field("let_n", &title::let_n)
-        .Field("t1_stop", &title::t1_stop)
-        .Field("t2_stop", &title::t2_stop)
-        .Field("t3_stop", &title::t3_stop);
+        .State("t", &title::t)
+        .State("t_general", &title::t_general)
+        .State("let_n", &title::let_n)
+        .State("t1_stop", &title::t1_stop)
+        .State("t2_stop", &title::t2_stop)
+        .State("t3_stop", &title::t3_stop);
 }
 
 // Puts the statics back to their initial values (tests; the game never resets them).

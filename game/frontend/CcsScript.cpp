@@ -19,7 +19,7 @@ void ShowTips(CcsScript& self) {
 
 void CcsScript::Describe(engine::TypeBuilder<CcsScript>& t) {
     t.Name("CcsScript")
-        .Field("tips", &CcsScript::tips)
+        .State("tips", &CcsScript::tips)
         .Op("btn", &CcsScript::btn)
         .Op("Yes", &CcsScript::Yes)
         .Op("No", &CcsScript::No);

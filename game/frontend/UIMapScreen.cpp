@@ -87,7 +87,7 @@ int UIMapScreen::MapNum = 0;
 
 void UIMapScreen::Describe(engine::TypeBuilder<UIMapScreen>& t) {
     t.Name("UIMapScreen")
-        .Field("unlockNum", &UIMapScreen::unlockNum)
+        .State("unlockNum", &UIMapScreen::unlockNum)
         .Field("prioritizePanel", &UIMapScreen::prioritizePanel)
         .Field("mapButton", &UIMapScreen::mapButton)
         .Field("uiAnimation", &UIMapScreen::uiAnimation)

@@ -24,7 +24,7 @@ engine::Ref<Ads_Manager> Ads_Manager::instance;
 
 void Ads_Manager::Describe(engine::TypeBuilder<Ads_Manager>& t) {
     t.Name("Ads_Manager")
-        .Field("enumLength", &Ads_Manager::enumLength)
+        .State("enumLength", &Ads_Manager::enumLength)
         .Op("Ads_Vedio", &Ads_Manager::Ads_Vedio)
         .Op("GetCoin", &Ads_Manager::GetCoin)
         .Op("UnlockLevel", &Ads_Manager::UnlockLevel)

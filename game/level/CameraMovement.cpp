@@ -7,6 +7,7 @@ namespace level {
 
 void CameraMovement::Describe(engine::TypeBuilder<CameraMovement>& t) {
     t.Name("CameraMovement")
+        .Unbuilt("Start")
         .Field("buttonTypeArray", &CameraMovement::buttonTypeArray)
         .Field("buttonType", &CameraMovement::buttonType)
         .Field("buttonValueArray", &CameraMovement::buttonValueArray)
@@ -19,15 +20,15 @@ void CameraMovement::Describe(engine::TypeBuilder<CameraMovement>& t) {
         .Field("pressNumButtonSound", &CameraMovement::pressNumButtonSound)
         .Field("rightCodeSound", &CameraMovement::rightCodeSound)
         .Field("wrongCodeSound", &CameraMovement::wrongCodeSound)
-        .Field("audioSourceComp", &CameraMovement::audioSourceComp)
-        .Field("canPress", &CameraMovement::canPress)
+        .State("audioSourceComp", &CameraMovement::audioSourceComp)
+        .State("canPress", &CameraMovement::canPress)
         .Field("CameraMove", &CameraMovement::CameraMove)
-        .Op("HandleButtonUp", &CameraMovement::HandleButtonUp)
-        .Op("OnTouchUp", &CameraMovement::HandleButtonUp)
-        .Op("OnCustomMouseUp", &CameraMovement::HandleButtonUp)
+        .Op("HandleButtonUp", &CameraMovement::HandleButtonUp).Unbuilt()
+        .Op("OnTouchUp", &CameraMovement::HandleButtonUp).Unbuilt()
+        .Op("OnCustomMouseUp", &CameraMovement::HandleButtonUp).Unbuilt()
         .Op("OnTouchDown", &CameraMovement::HandleButtonDown)
         .Op("OnCustomMouseDown", &CameraMovement::HandleButtonDown)
-        .Op("WaitForAni", &CameraMovement::WaitForAni);
+        .Op("WaitForAni", &CameraMovement::WaitForAni).Unbuilt();
 }
 
 void CameraMovement::Start() {

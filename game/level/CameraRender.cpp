@@ -7,6 +7,7 @@ namespace level {
 
 void CameraRender::Describe(engine::TypeBuilder<CameraRender>& t) {
     t.Name("CameraRender")
+        .Unbuilt("OnEnable")
         .Field("Camera1", &CameraRender::Camera1)
         .Field("Camera2", &CameraRender::Camera2)
         .Field("materialtv", &CameraRender::materialtv)
@@ -14,7 +15,7 @@ void CameraRender::Describe(engine::TypeBuilder<CameraRender>& t) {
         .Field("FpsCamera", &CameraRender::FpsCamera)
         .Field("Weapons", &CameraRender::Weapons)
         .Field("Cf2panel", &CameraRender::Cf2panel)
-        .Op("delayOff", &CameraRender::delayOff);
+        .Op("delayOff", &CameraRender::delayOff).Unbuilt();
 }
 
 void CameraRender::OnEnable() {

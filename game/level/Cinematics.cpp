@@ -7,6 +7,7 @@ namespace level {
 
 void Cinematics::Describe(engine::TypeBuilder<Cinematics>& t) {
     t.Name("Cinematics")
+        .Unbuilt("OnEnable")
         .Field("wallfire", &Cinematics::wallfire)
         .Field("cinematicgolem", &Cinematics::cinematicgolem)
         .Field("Helicopter", &Cinematics::Helicopter)
@@ -14,7 +15,7 @@ void Cinematics::Describe(engine::TypeBuilder<Cinematics>& t) {
         .Field("controls", &Cinematics::controls)
         .Field("FPSCamera", &Cinematics::FPSCamera)
         .Field("Controlcanvas", &Cinematics::Controlcanvas)
-        .Op("retard", &Cinematics::retard);
+        .Op("retard", &Cinematics::retard).Unbuilt();
 }
 
 void Cinematics::OnEnable() {

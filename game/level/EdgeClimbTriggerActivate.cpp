@@ -7,6 +7,7 @@ namespace level {
 
 void EdgeClimbTriggerActivate::Describe(engine::TypeBuilder<EdgeClimbTriggerActivate>& t) {
     t.Name("EdgeClimbTriggerActivate")
+        .Unbuilt("OnTriggerEnter")
         .Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
 }
 

@@ -6,7 +6,7 @@
 namespace level {
 
 void HRK_DialogCreator::Describe(engine::TypeBuilder<HRK_DialogCreator>& t) {
-    t.Name("HRK_DialogCreator").Op("Play", &HRK_DialogCreator::Play);
+    t.Name("HRK_DialogCreator").Op("Play", &HRK_DialogCreator::Play).Unbuilt();
 }
 
 void HRK_DialogCreator::Play() {

@@ -11,7 +11,8 @@ std::string HRK_InventoryManager::equippedItem = "";
 int HRK_InventoryManager::equippedItem_Index = -1;
 
 void HRK_InventoryManager::Describe(engine::TypeBuilder<HRK_InventoryManager>& t) {
-    t.Name("HRK_InventoryManager");
+    t.Name("HRK_InventoryManager")
+        .Unbuilt("EquipObject");
 }
 
 void HRK_InventoryManager::EquipObject() {

@@ -9,9 +9,9 @@ void HRK_InventorySprite_BackEquipButtons::Describe(
     engine::TypeBuilder<HRK_InventorySprite_BackEquipButtons>& t) {
     t.Name("HRK_InventorySprite_BackEquipButtons")
         .Field("buttonType", &HRK_InventorySprite_BackEquipButtons::buttonType)
-        .Op("HandleButtonUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp)
-        .Op("OnTouchUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp)
-        .Op("OnCustomMouseUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp);
+        .Op("HandleButtonUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp).Unbuilt()
+        .Op("OnTouchUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp).Unbuilt()
+        .Op("OnCustomMouseUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp).Unbuilt();
 }
 
 void HRK_InventorySprite_BackEquipButtons::HandleButtonUp() {

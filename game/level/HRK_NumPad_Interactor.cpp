@@ -8,7 +8,7 @@ namespace level {
 void HRK_NumPad_Interactor::Describe(engine::TypeBuilder<HRK_NumPad_Interactor>& t) {
     t.Name("HRK_NumPad_Interactor")
         .Field("codeToCheck", &HRK_NumPad_Interactor::codeToCheck)
-        .Op("DoneCode", &HRK_NumPad_Interactor::DoneCode);
+        .Op("DoneCode", &HRK_NumPad_Interactor::DoneCode).Unbuilt();
 }
 
 void HRK_NumPad_Interactor::DoneCode() {

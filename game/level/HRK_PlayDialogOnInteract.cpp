@@ -8,7 +8,7 @@ namespace level {
 void HRK_PlayDialogOnInteract::Describe(engine::TypeBuilder<HRK_PlayDialogOnInteract>& t) {
     t.Name("HRK_PlayDialogOnInteract")
         .Field("dialog", &HRK_PlayDialogOnInteract::dialog)
-        .Op("Talk", &HRK_PlayDialogOnInteract::Talk);
+        .Op("Talk", &HRK_PlayDialogOnInteract::Talk).Unbuilt();
 }
 
 void HRK_PlayDialogOnInteract::Talk() {

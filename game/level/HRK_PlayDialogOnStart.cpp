@@ -6,7 +6,8 @@
 namespace level {
 
 void HRK_PlayDialogOnStart::Describe(engine::TypeBuilder<HRK_PlayDialogOnStart>& t) {
-    t.Name("HRK_PlayDialogOnStart").Field("dialog", &HRK_PlayDialogOnStart::dialog);
+    t.Name("HRK_PlayDialogOnStart")
+        .Unbuilt("Start").Field("dialog", &HRK_PlayDialogOnStart::dialog);
 }
 
 void HRK_PlayDialogOnStart::Start() {

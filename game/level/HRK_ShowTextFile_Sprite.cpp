@@ -7,9 +7,9 @@ namespace level {
 
 void HRK_ShowTextFile_Sprite::Describe(engine::TypeBuilder<HRK_ShowTextFile_Sprite>& t) {
     t.Name("HRK_ShowTextFile_Sprite")
-        .Op("MoveBackID", &HRK_ShowTextFile_Sprite::MoveBackID)
-        .Op("MoveNextID", &HRK_ShowTextFile_Sprite::MoveNextID)
-        .Op("ExitShowText", &HRK_ShowTextFile_Sprite::ExitShowText);
+        .Op("MoveBackID", &HRK_ShowTextFile_Sprite::MoveBackID).Unbuilt()
+        .Op("MoveNextID", &HRK_ShowTextFile_Sprite::MoveNextID).Unbuilt()
+        .Op("ExitShowText", &HRK_ShowTextFile_Sprite::ExitShowText).Unbuilt();
 }
 
 void HRK_ShowTextFile_Sprite::MoveBackID() {

@@ -9,9 +9,9 @@ void HRK_ShowTextFile_Sprite_Buttons::Describe(
     engine::TypeBuilder<HRK_ShowTextFile_Sprite_Buttons>& t) {
     t.Name("HRK_ShowTextFile_Sprite_Buttons")
         .Field("buttonType", &HRK_ShowTextFile_Sprite_Buttons::buttonType)
-        .Op("HandleButtonUp", &HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp)
-        .Op("OnTouchUp", &HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp)
-        .Op("OnCustomMouseUp", &HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp);
+        .Op("HandleButtonUp", &HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp).Unbuilt()
+        .Op("OnTouchUp", &HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp).Unbuilt()
+        .Op("OnCustomMouseUp", &HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp).Unbuilt();
 }
 
 void HRK_ShowTextFile_Sprite_Buttons::HandleButtonUp() {

@@ -8,7 +8,7 @@ namespace level {
 void HotelController::Describe(engine::TypeBuilder<HotelController>& t) {
     t.Name("HotelController")
         .Field("myBloomScript", &HotelController::myBloomScript)
-        .Op("SwitchBloom", &HotelController::SwitchBloom);
+        .Op("SwitchBloom", &HotelController::SwitchBloom).Unbuilt();
 }
 
 void HotelController::SwitchBloom() {

@@ -7,8 +7,9 @@ namespace level {
 
 void MonsterItemTrap::Describe(engine::TypeBuilder<MonsterItemTrap>& t) {
     t.Name("MonsterItemTrap")
+        .Unbuilt("Start")
         .Field("npcsToTrigger", &MonsterItemTrap::npcsToTrigger)
-        .Op("ActivateObject", &MonsterItemTrap::ActivateObject);
+        .Op("ActivateObject", &MonsterItemTrap::ActivateObject).Unbuilt();
 }
 
 void MonsterItemTrap::Start() {

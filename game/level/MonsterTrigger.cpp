@@ -6,7 +6,9 @@
 namespace level {
 
 void MonsterTrigger::Describe(engine::TypeBuilder<MonsterTrigger>& t) {
-    t.Name("MonsterTrigger").Field("npcsToTrigger", &MonsterTrigger::npcsToTrigger);
+    t.Name("MonsterTrigger")
+        .Unbuilt("Start")
+        .Unbuilt("OnTriggerEnter").Field("npcsToTrigger", &MonsterTrigger::npcsToTrigger);
 }
 
 void MonsterTrigger::Start() {

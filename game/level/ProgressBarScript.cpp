@@ -10,16 +10,18 @@ engine::Ref<ProgressBarScript> ProgressBarScript::Instance{};
 
 void ProgressBarScript::Describe(engine::TypeBuilder<ProgressBarScript>& t) {
     t.Name("ProgressBarScript")
-        .Field("slider", &ProgressBarScript::slider)
-        .Field("maxWidth", &ProgressBarScript::maxWidth)
+        .Unbuilt("OnEnable")
+        .Unbuilt("OnDestroy")
+        .State("slider", &ProgressBarScript::slider)
+        .State("maxWidth", &ProgressBarScript::maxWidth)
         .Field("zidozid", &ProgressBarScript::zidozid)
         .Field("lose", &ProgressBarScript::lose)
-        .Op("UpdateDisplay", &ProgressBarScript::UpdateDisplay)
-        .Op("AddValue", &ProgressBarScript::AddValue)
-        .Op("AddValuekid", &ProgressBarScript::AddValuekid)
-        .Op("ResetBar", &ProgressBarScript::ResetBar)
-        .Op("deadkid", &ProgressBarScript::deadkid)
-        .Op("slenderappear", &ProgressBarScript::slenderappear);
+        .Op("UpdateDisplay", &ProgressBarScript::UpdateDisplay).Unbuilt()
+        .Op("AddValue", &ProgressBarScript::AddValue).Unbuilt()
+        .Op("AddValuekid", &ProgressBarScript::AddValuekid).Unbuilt()
+        .Op("ResetBar", &ProgressBarScript::ResetBar).Unbuilt()
+        .Op("deadkid", &ProgressBarScript::deadkid).Unbuilt()
+        .Op("slenderappear", &ProgressBarScript::slenderappear).Unbuilt();
 }
 
 void ProgressBarScript::OnEnable() {

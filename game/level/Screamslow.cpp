@@ -7,8 +7,9 @@ namespace level {
 
 void Screamslow::Describe(engine::TypeBuilder<Screamslow>& t) {
     t.Name("Screamslow")
-        .Field("otherfx", &Screamslow::otherfx)
-        .Op("destroyselff", &Screamslow::destroyselff);
+        .Unbuilt("Start")
+        .State("otherfx", &Screamslow::otherfx)
+        .Op("destroyselff", &Screamslow::destroyselff).Unbuilt();
 }
 
 void Screamslow::Start() {

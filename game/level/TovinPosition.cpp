@@ -7,8 +7,9 @@ namespace level {
 
 void TovinPosition::Describe(engine::TypeBuilder<TovinPosition>& t) {
     t.Name("TovinPosition")
+        .Unbuilt("Start")
         .Field("Tovin", &TovinPosition::Tovin)
-        .Field("index", &TovinPosition::index);
+        .State("index", &TovinPosition::index);
 }
 
 void TovinPosition::Start() {

@@ -6,7 +6,8 @@
 namespace level {
 
 void activatenext::Describe(engine::TypeBuilder<activatenext>& t) {
-    t.Name("activatenext").Op("delay", &activatenext::delay);
+    t.Name("activatenext")
+        .Unbuilt("OnEnable").Op("delay", &activatenext::delay).Unbuilt();
 }
 
 void activatenext::OnEnable() {

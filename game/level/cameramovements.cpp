@@ -14,8 +14,8 @@ void cameramovements::Describe(engine::TypeBuilder<cameramovements>& t) {
         .Field("FpsCamera", &cameramovements::FpsCamera)
         .Field("Weapons", &cameramovements::Weapons)
         .Field("Cf2panel", &cameramovements::Cf2panel)
-        .Op("OnCamera", &cameramovements::OnCamera)
-        .Op("delay", &cameramovements::delay);
+        .Op("OnCamera", &cameramovements::OnCamera).Unbuilt()
+        .Op("delay", &cameramovements::delay).Unbuilt();
 }
 
 void cameramovements::OnCamera() {

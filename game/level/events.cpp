@@ -7,11 +7,12 @@ namespace level {
 
 void events::Describe(engine::TypeBuilder<events>& t) {
     t.Name("events")
-        .Op("Eventsnumber", &events::Eventsnumber)
-        .Op("retard", &events::retard)
-        .Op("retard2", &events::retard2)
-        .Op("retard3", &events::retard3)
-        .Op("Destroy", &events::Destroy);
+        .Unbuilt("OnTriggerEnter")
+        .Op("Eventsnumber", &events::Eventsnumber).Unbuilt()
+        .Op("retard", &events::retard).Unbuilt()
+        .Op("retard2", &events::retard2).Unbuilt()
+        .Op("retard3", &events::retard3).Unbuilt()
+        .Op("Destroy", &events::Destroy).Unbuilt();
 }
 
 void events::OnTriggerEnter(engine::Collider& /*other*/) {

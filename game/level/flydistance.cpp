@@ -7,9 +7,10 @@ namespace level {
 
 void flydistance::Describe(engine::TypeBuilder<flydistance>& t) {
     t.Name("flydistance")
+        .Unbuilt("Start")
         .Field("minflydistance", &flydistance::minflydistance)
         .Field("maxflydistance", &flydistance::maxflydistance)
-        .Field("random", &flydistance::random);
+        .State("random", &flydistance::random);
 }
 
 void flydistance::Start() {

@@ -7,9 +7,10 @@ namespace level {
 
 void helicopterrescue::Describe(engine::TypeBuilder<helicopterrescue>& t) {
     t.Name("helicopterrescue")
+        .Unbuilt("OnTriggerEnter")
         .Field("Creature", &helicopterrescue::Creature)
-        .Op("Eventsnumber", &helicopterrescue::Eventsnumber)
-        .Op("retard", &helicopterrescue::retard);
+        .Op("Eventsnumber", &helicopterrescue::Eventsnumber).Unbuilt()
+        .Op("retard", &helicopterrescue::retard).Unbuilt();
 }
 
 void helicopterrescue::OnTriggerEnter(engine::Collider& /*other*/) {

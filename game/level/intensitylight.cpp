@@ -7,9 +7,10 @@ namespace level {
 
 void intensitylight::Describe(engine::TypeBuilder<intensitylight>& t) {
     t.Name("intensitylight")
+        .Unbuilt("Start")
         .Field("minIntensity", &intensitylight::minIntensity)
         .Field("maxIntensity", &intensitylight::maxIntensity)
-        .Field("random", &intensitylight::random);
+        .State("random", &intensitylight::random);
 }
 
 void intensitylight::Start() {

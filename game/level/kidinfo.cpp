@@ -7,9 +7,10 @@ namespace level {
 
 void kidinfo::Describe(engine::TypeBuilder<kidinfo>& t) {
     t.Name("kidinfo")
+        .Unbuilt("OnTriggerEnter")
         .Field("info", &kidinfo::info)
         .Field("signal", &kidinfo::signal)
-        .Op("kidinfooff", &kidinfo::kidinfooff);
+        .Op("kidinfooff", &kidinfo::kidinfooff).Unbuilt();
 }
 
 void kidinfo::OnTriggerEnter(engine::Collider& /*other*/) {

@@ -7,6 +7,7 @@ namespace level {
 
 void kidposition::Describe(engine::TypeBuilder<kidposition>& t) {
     t.Name("kidposition")
+        .Unbuilt("Awake")
         .Field("kid", &kidposition::kid)
         .Field("kid2", &kidposition::kid2)
         .Field("kid3", &kidposition::kid3)

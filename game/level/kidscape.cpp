@@ -6,7 +6,8 @@
 namespace level {
 
 void kidscape::Describe(engine::TypeBuilder<kidscape>& t) {
-    t.Name("kidscape");
+    t.Name("kidscape")
+        .Unbuilt("OnTriggerEnter");
 }
 
 void kidscape::OnTriggerEnter(engine::Collider& /*other*/) {

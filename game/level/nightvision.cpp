@@ -7,6 +7,7 @@ namespace level {
 
 void nightvision::Describe(engine::TypeBuilder<nightvision>& t) {
     t.Name("nightvision")
+        .Unbuilt("OnEnable")
         .Field("flashlight", &nightvision::flashlight)
         .Field("noise", &nightvision::noise)
         .Field("noiseclick", &nightvision::noiseclick);

@@ -7,13 +7,14 @@ namespace level {
 
 void opencommode::Describe(engine::TypeBuilder<opencommode>& t) {
     t.Name("opencommode")
-        .Field("myTransform", &opencommode::myTransform)
-        .Field("open", &opencommode::open)
+        .Unbuilt("Awake")
+        .State("myTransform", &opencommode::myTransform)
+        .State("open", &opencommode::open)
         .Field("pickupSound", &opencommode::pickupSound)
         .Field("closeSound", &opencommode::closeSound)
         .Field("fullSound", &opencommode::fullSound)
-        .Op("PickUpItem", &opencommode::PickUpItem)
-        .Op("retard", &opencommode::retard);
+        .Op("PickUpItem", &opencommode::PickUpItem).Unbuilt()
+        .Op("retard", &opencommode::retard).Unbuilt();
 }
 
 void opencommode::Awake() {

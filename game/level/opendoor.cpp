@@ -7,16 +7,17 @@ namespace level {
 
 void opendoor::Describe(engine::TypeBuilder<opendoor>& t) {
     t.Name("opendoor")
-        .Field("myTransform", &opendoor::myTransform)
-        .Field("open", &opendoor::open)
+        .Unbuilt("Awake")
+        .State("myTransform", &opendoor::myTransform)
+        .State("open", &opendoor::open)
         .Field("key", &opendoor::key)
         .Field("code", &opendoor::code)
         .Field("openSound", &opendoor::openSound)
         .Field("closeSound", &opendoor::closeSound)
         .Field("closedSound", &opendoor::closedSound)
         .Field("unlock", &opendoor::unlock)
-        .Op("PickUpItem", &opendoor::PickUpItem)
-        .Op("retard", &opendoor::retard);
+        .Op("PickUpItem", &opendoor::PickUpItem).Unbuilt()
+        .Op("retard", &opendoor::retard).Unbuilt();
 }
 
 void opendoor::Awake() {

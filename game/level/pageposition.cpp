@@ -6,7 +6,8 @@
 namespace level {
 
 void pageposition::Describe(engine::TypeBuilder<pageposition>& t) {
-    t.Name("pageposition");
+    t.Name("pageposition")
+        .Unbuilt("Start");
 }
 
 void pageposition::Start() {

@@ -7,10 +7,11 @@ namespace level {
 
 void thunder::Describe(engine::TypeBuilder<thunder>& t) {
     t.Name("thunder")
+        .Unbuilt("Start")
         .Field("minIntensity", &thunder::minIntensity)
         .Field("maxIntensity", &thunder::maxIntensity)
-        .Field("random", &thunder::random)
-        .Op("lightflick", &thunder::lightflick);
+        .State("random", &thunder::random)
+        .Op("lightflick", &thunder::lightflick).Unbuilt();
 }
 
 void thunder::Start() {

@@ -5,7 +5,7 @@
 namespace npc {
 
 void AppleFall::Describe(engine::TypeBuilder<AppleFall>& t) {
-    t.Name("AppleFall").Op("ApplyDamage", &AppleFall::ApplyDamage);
+    t.Name("AppleFall").Op("ApplyDamage", &AppleFall::ApplyDamage).Unbuilt();
 }
 
 void AppleFall::ApplyDamage(float /*damage*/) {

@@ -7,15 +7,16 @@ namespace npc {
 
 void BreakableObject::Describe(engine::TypeBuilder<BreakableObject>& t) {
     t.Name("BreakableObject")
-        .Field("hitPoints", &BreakableObject::hitPoints)
-        .Field("breakParticles", &BreakableObject::breakParticles)
-        .Field("broken", &BreakableObject::broken)
-        .Field("myTransform", &BreakableObject::myTransform)
+        .Unbuilt("Awake")
+        .State("hitPoints", &BreakableObject::hitPoints)
+        .State("breakParticles", &BreakableObject::breakParticles)
+        .State("broken", &BreakableObject::broken)
+        .State("myTransform", &BreakableObject::myTransform)
         .Field("sloMoKillChance", &BreakableObject::sloMoKillChance)
         .Field("robot", &BreakableObject::robot)
-        .Op("ApplyDamage", &BreakableObject::ApplyDamage)
-        .Op("StartExplosion", &BreakableObject::StartExplosion)
-        .Op("StartExplosionBrolda", &BreakableObject::StartExplosionBrolda);
+        .Op("ApplyDamage", &BreakableObject::ApplyDamage).Unbuilt()
+        .Op("StartExplosion", &BreakableObject::StartExplosion).Unbuilt()
+        .Op("StartExplosionBrolda", &BreakableObject::StartExplosionBrolda).Unbuilt();
 }
 
 void BreakableObject::Awake() {

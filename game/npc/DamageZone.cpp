@@ -4,7 +4,9 @@
 
 namespace npc {
 
-void DamageZone::Describe(engine::TypeBuilder<DamageZone>& t) { t.Name("DamageZone"); }
+void DamageZone::Describe(engine::TypeBuilder<DamageZone>& t) {
+    t.Name("DamageZone").Unbuilt("OnTriggerEnter");
+}
 
 void DamageZone::OnTriggerEnter(engine::Collider& /*other*/) {
     // Smashes a breakable on the world layer that enters the zone.

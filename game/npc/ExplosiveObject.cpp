@@ -9,26 +9,27 @@ namespace npc {
 
 void ExplosiveObject::Describe(engine::TypeBuilder<ExplosiveObject>& t) {
     t.Name("ExplosiveObject")
+        .Unbuilt("Awake")
         .Field("hitPoints", &ExplosiveObject::hitPoints)
         .Field("initialHitPoints", &ExplosiveObject::initialHitPoints)
         .Field("explosionDamage", &ExplosiveObject::explosionDamage)
         .Field("damageDelay", &ExplosiveObject::damageDelay)
-        .Field("explosionDamageAmt", &ExplosiveObject::explosionDamageAmt)
+        .State("explosionDamageAmt", &ExplosiveObject::explosionDamageAmt)
         .Field("blastForce", &ExplosiveObject::blastForce)
         .Field("radius", &ExplosiveObject::radius)
         .Field("blastMask", &ExplosiveObject::blastMask)
         .Field("obstructionMask", &ExplosiveObject::obstructionMask)
-        .Field("detonated", &ExplosiveObject::detonated)
-        .Field("audioPlayed", &ExplosiveObject::audioPlayed)
-        .Field("objectPoolIndex", &ExplosiveObject::objectPoolIndex)
-        .Field("aSource", &ExplosiveObject::aSource)
-        .Field("WeaponEffectsComponent", &ExplosiveObject::WeaponEffectsComponent)
-        .Field("hitCollider", &ExplosiveObject::hitCollider)
-        .Field("hitRigidbody", &ExplosiveObject::hitRigidbody)
-        .Field("myTransform", &ExplosiveObject::myTransform)
-        .Op("ApplyDamage", &ExplosiveObject::ApplyDamage)
-        .Op("Detonate", &ExplosiveObject::Detonate)
-        .Op("DetectDestroyed", &ExplosiveObject::DetectDestroyed);
+        .State("detonated", &ExplosiveObject::detonated)
+        .State("audioPlayed", &ExplosiveObject::audioPlayed)
+        .State("objectPoolIndex", &ExplosiveObject::objectPoolIndex)
+        .State("aSource", &ExplosiveObject::aSource)
+        .State("WeaponEffectsComponent", &ExplosiveObject::WeaponEffectsComponent)
+        .State("hitCollider", &ExplosiveObject::hitCollider)
+        .State("hitRigidbody", &ExplosiveObject::hitRigidbody)
+        .State("myTransform", &ExplosiveObject::myTransform)
+        .Op("ApplyDamage", &ExplosiveObject::ApplyDamage).Unbuilt()
+        .Op("Detonate", &ExplosiveObject::Detonate).Unbuilt()
+        .Op("DetectDestroyed", &ExplosiveObject::DetectDestroyed).Unbuilt();
 }
 
 void ExplosiveObject::Awake() {

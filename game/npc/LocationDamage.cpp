@@ -8,16 +8,19 @@ namespace npc {
 
 void LocationDamage::Describe(engine::TypeBuilder<LocationDamage>& t) {
     t.Name("LocationDamage")
+        .Unbuilt("OnEnable")
+        .Unbuilt("OnCollisionEnter")
+        .Unbuilt("ApplyDamage")
         .Field("AIComponent", &LocationDamage::AIComponent)
         .Field("damageMultiplier", &LocationDamage::damageMultiplier)
         .Field("damageForce", &LocationDamage::damageForce)
         .Field("scream", &LocationDamage::scream)
-        .Field("screamState", &LocationDamage::screamState)
+        .State("screamState", &LocationDamage::screamState)
         .Field("tovin", &LocationDamage::tovin)
-        .Field("myTransform", &LocationDamage::myTransform)
-        .Field("thisRigidBody", &LocationDamage::thisRigidBody)
-        .Op("hittovin", &LocationDamage::hittovin)
-        .Op("enablecollider", &LocationDamage::enablecollider);
+        .State("myTransform", &LocationDamage::myTransform)
+        .State("thisRigidBody", &LocationDamage::thisRigidBody)
+        .Op("hittovin", &LocationDamage::hittovin).Unbuilt()
+        .Op("enablecollider", &LocationDamage::enablecollider).Unbuilt();
 }
 
 void LocationDamage::OnEnable() {

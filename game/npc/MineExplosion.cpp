@@ -6,6 +6,7 @@ namespace npc {
 
 void MineExplosion::Describe(engine::TypeBuilder<MineExplosion>& t) {
     t.Name("MineExplosion")
+        .Unbuilt("OnTriggerEnter")
         .Field("explosionDamage", &MineExplosion::explosionDamage)
         .Field("damageDelay", &MineExplosion::damageDelay)
         .Field("blastForce", &MineExplosion::blastForce)
@@ -15,12 +16,12 @@ void MineExplosion::Describe(engine::TypeBuilder<MineExplosion>& t) {
         .Field("explosionFX", &MineExplosion::explosionFX)
         .Field("beepFx", &MineExplosion::beepFx)
         .Field("isRadiusCollider", &MineExplosion::isRadiusCollider)
-        .Field("triggered", &MineExplosion::triggered)
-        .Field("detonated", &MineExplosion::detonated)
-        .Field("inPosition", &MineExplosion::inPosition)
-        .Field("explodePos", &MineExplosion::explodePos)
-        .Op("ApplyDamage", &MineExplosion::ApplyDamage)
-        .Op("Detonate", &MineExplosion::Detonate);
+        .State("triggered", &MineExplosion::triggered)
+        .State("detonated", &MineExplosion::detonated)
+        .State("inPosition", &MineExplosion::inPosition)
+        .State("explodePos", &MineExplosion::explodePos)
+        .Op("ApplyDamage", &MineExplosion::ApplyDamage).Unbuilt()
+        .Op("Detonate", &MineExplosion::Detonate).Unbuilt();
 }
 
 void MineExplosion::OnTriggerEnter(engine::Collider& /*other*/) {

@@ -8,15 +8,18 @@ namespace npc {
 
 void NPCRegistry::Describe(engine::TypeBuilder<NPCRegistry>& t) {
     t.Name("NPCRegistry")
-        .Field("Npcs", &NPCRegistry::Npcs)
-        .Field("playerObj", &NPCRegistry::playerObj)
-        .Field("playerTransform", &NPCRegistry::playerTransform)
-        .Field("FPSWalker", &NPCRegistry::FPSWalker)
-        .Field("nearestNpcDist", &NPCRegistry::nearestNpcDist)
-        .Field("NpcDist", &NPCRegistry::NpcDist)
-        .Field("playerDist", &NPCRegistry::playerDist)
-        .Field("playerDistMod", &NPCRegistry::playerDistMod)
-        .Op("MoveFolowingNpcs", &NPCRegistry::MoveFolowingNpcs);
+        .Unbuilt("Start")
+        .Unbuilt("UnregisterNPC")
+        .Unbuilt("FindClosestTarget")
+        .State("Npcs", &NPCRegistry::Npcs)
+        .State("playerObj", &NPCRegistry::playerObj)
+        .State("playerTransform", &NPCRegistry::playerTransform)
+        .State("FPSWalker", &NPCRegistry::FPSWalker)
+        .State("nearestNpcDist", &NPCRegistry::nearestNpcDist)
+        .State("NpcDist", &NPCRegistry::NpcDist)
+        .State("playerDist", &NPCRegistry::playerDist)
+        .State("playerDistMod", &NPCRegistry::playerDistMod)
+        .Op("MoveFolowingNpcs", &NPCRegistry::MoveFolowingNpcs).Unbuilt();
 }
 
 void NPCRegistry::Start() {

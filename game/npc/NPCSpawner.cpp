@@ -9,23 +9,25 @@ namespace npc {
 
 void NPCSpawner::Describe(engine::TypeBuilder<NPCSpawner>& t) {
     t.Name("NPCSpawner")
+        .Unbuilt("Start")
+        .Unbuilt("UnregisterSpawnedNPC")
         .Field("NPCPrefab", &NPCSpawner::NPCPrefab)
         .Field("spawnDelay", &NPCSpawner::spawnDelay)
-        .Field("spawnTime", &NPCSpawner::spawnTime)
-        .Field("NPCInstance", &NPCSpawner::NPCInstance)
-        .Field("Npcs", &NPCSpawner::Npcs)
+        .State("spawnTime", &NPCSpawner::spawnTime)
+        .State("NPCInstance", &NPCSpawner::NPCInstance)
+        .State("Npcs", &NPCSpawner::Npcs)
         .Field("waypointGroup", &NPCSpawner::waypointGroup)
         .Field("firstWaypoint", &NPCSpawner::firstWaypoint)
         .Field("unlimitedSpawning", &NPCSpawner::unlimitedSpawning)
         .Field("huntPlayer", &NPCSpawner::huntPlayer)
         .Field("maxActiveNpcs", &NPCSpawner::maxActiveNpcs)
         .Field("NpcsToSpawn", &NPCSpawner::NpcsToSpawn)
-        .Field("spawnedNpcAmt", &NPCSpawner::spawnedNpcAmt)
-        .Field("pauseSpawning", &NPCSpawner::pauseSpawning)
+        .State("spawnedNpcAmt", &NPCSpawner::spawnedNpcAmt)
+        .State("pauseSpawning", &NPCSpawner::pauseSpawning)
         .Field("robot", &NPCSpawner::robot)
         .Field("robot2", &NPCSpawner::robot2)
         .Field("WaveManager", &NPCSpawner::WaveManager)
-        .Op("Spawn", &NPCSpawner::Spawn);
+        .Op("Spawn", &NPCSpawner::Spawn).Unbuilt();
 }
 
 void NPCSpawner::Start() {

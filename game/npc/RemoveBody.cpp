@@ -6,9 +6,10 @@ namespace npc {
 
 void RemoveBody::Describe(engine::TypeBuilder<RemoveBody>& t) {
     t.Name("RemoveBody")
-        .Field("startTime", &RemoveBody::startTime)
+        .Unbuilt("Start")
+        .State("startTime", &RemoveBody::startTime)
         .Field("bodyStayTime", &RemoveBody::bodyStayTime)
-        .Field("GunPickup", &RemoveBody::GunPickup);
+        .State("GunPickup", &RemoveBody::GunPickup);
 }
 
 void RemoveBody::Start() {

@@ -6,16 +6,16 @@ namespace npc {
 
 void WarmupText::Describe(engine::TypeBuilder<WarmupText>& t) {
     t.Name("WarmupText")
-        .Field("countDown", &WarmupText::countDown)
-        .Field("marked", &WarmupText::marked)
-        .Field("isFinal", &WarmupText::isFinal)
-        .Field("fading", &WarmupText::fading)
-        .Field("shown", &WarmupText::shown)
-        .Op("Mark", &WarmupText::Mark)
-        .Op("MarkFinal", &WarmupText::MarkFinal)
-        .Op("StartFading", &WarmupText::StartFading)
-        .Op("Hide", &WarmupText::Hide)
-        .Op("Show", &WarmupText::Show);
+        .State("countDown", &WarmupText::countDown)
+        .State("marked", &WarmupText::marked)
+        .State("isFinal", &WarmupText::isFinal)
+        .State("fading", &WarmupText::fading)
+        .State("shown", &WarmupText::shown)
+        .Op("Mark", &WarmupText::Mark).Unbuilt()
+        .Op("MarkFinal", &WarmupText::MarkFinal).Unbuilt()
+        .Op("StartFading", &WarmupText::StartFading).Unbuilt()
+        .Op("Hide", &WarmupText::Hide).Unbuilt()
+        .Op("Show", &WarmupText::Show).Unbuilt();
 }
 
 void WarmupText::Mark() {

@@ -11,23 +11,24 @@ namespace npc {
 
 void WaveManager::Describe(engine::TypeBuilder<WaveManager>& t) {
     t.Name("WaveManager")
+        .Unbuilt("Awake")
         .Field("NpcSpawners", &WaveManager::NpcSpawners)
         .Field("waves", &WaveManager::waves)
         .Field("warmupTime", &WaveManager::warmupTime)
-        .Field("countDown", &WaveManager::countDown)
-        .Field("startTime", &WaveManager::startTime)
-        .Field("NpcsToSpawn", &WaveManager::NpcsToSpawn)
-        .Field("killzombies", &WaveManager::killzombies)
-        .Field("killedNpcs", &WaveManager::killedNpcs)
-        .Field("waveNumber", &WaveManager::waveNumber)
+        .State("countDown", &WaveManager::countDown)
+        .State("startTime", &WaveManager::startTime)
+        .State("NpcsToSpawn", &WaveManager::NpcsToSpawn)
+        .State("killzombies", &WaveManager::killzombies)
+        .State("killedNpcs", &WaveManager::killedNpcs)
+        .State("waveNumber", &WaveManager::waveNumber)
         .Field("waveStartFx", &WaveManager::waveStartFx)
         .Field("waveEndFx", &WaveManager::waveEndFx)
         .Field("waveGuiObj", &WaveManager::waveGuiObj)
         .Field("warmupGuiObj", &WaveManager::warmupGuiObj)
         .Field("win", &WaveManager::win)
         .Field("robot", &WaveManager::robot)
-        .Op("StartWave", &WaveManager::StartWave)
-        .Op("FinalWave", &WaveManager::FinalWave);
+        .Op("StartWave", &WaveManager::StartWave).Unbuilt()
+        .Op("FinalWave", &WaveManager::FinalWave).Unbuilt();
 }
 
 void WaveManager::Awake() {

@@ -6,10 +6,10 @@ namespace npc {
 
 void WaveText::Describe(engine::TypeBuilder<WaveText>& t) {
     t.Name("WaveText")
-        .Field("killedNpcs", &WaveText::killedNpcs)
-        .Field("killzombies", &WaveText::killzombies)
-        .Field("page", &WaveText::page)
-        .Field("kid", &WaveText::kid)
+        .State("killedNpcs", &WaveText::killedNpcs)
+        .State("killzombies", &WaveText::killzombies)
+        .State("page", &WaveText::page)
+        .State("kid", &WaveText::kid)
         .Field("robot", &WaveText::robot);
 }
 

@@ -11,9 +11,9 @@ void CameraControl::Describe(engine::TypeBuilder<CameraControl>& t) {
     t.Name("CameraControl")
         .Field("playerObj", &CameraControl::playerObj)
         .Field("weaponObj", &CameraControl::weaponObj)
-        .Field("gun", &CameraControl::gun)
-        .Field("thirdPersonActive", &CameraControl::thirdPersonActive)
-        .Field("rotating", &CameraControl::rotating)
+        .State("gun", &CameraControl::gun)
+        .State("thirdPersonActive", &CameraControl::thirdPersonActive)
+        .State("rotating", &CameraControl::rotating)
         .Field("zoomDistance", &CameraControl::zoomDistance)
         .Field("FPSWalkerComponent", &CameraControl::FPSWalkerComponent)
         .Field("FPSPlayerComponent", &CameraControl::FPSPlayerComponent);

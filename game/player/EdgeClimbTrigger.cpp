@@ -7,7 +7,8 @@
 namespace player {
 
 void EdgeClimbTrigger::Describe(engine::TypeBuilder<EdgeClimbTrigger>& t) {
-    t.Name("EdgeClimbTrigger").Field("triggerCollider", &EdgeClimbTrigger::triggerCollider);
+    t.Name("EdgeClimbTrigger")
+        .Unbuilt("Start").State("triggerCollider", &EdgeClimbTrigger::triggerCollider);
 }
 
 void EdgeClimbTrigger::Start() {

@@ -12,10 +12,10 @@ namespace player {
 
 void HealthText::Describe(engine::TypeBuilder<HealthText>& t) {
     t.Name("HealthText")
-        .Field("text", &HealthText::text)
-        .Field("textColor", &HealthText::textColor)
-        .Field("healthGui", &HealthText::healthGui)
-        .Field("colorMode", &HealthText::colorMode)
+        .State("text", &HealthText::text)
+        .State("textColor", &HealthText::textColor)
+        .State("healthGui", &HealthText::healthGui)
+        .State("colorMode", &HealthText::colorMode)
         .Op("ShowValue", &HealthText::ShowValue);
 }
 

@@ -6,7 +6,7 @@
 namespace player {
 
 void HorizontalBob::Describe(engine::TypeBuilder<HorizontalBob>& t) {
-    t.Name("HorizontalBob").Field("dampOrg", &HorizontalBob::dampOrg);
+    t.Name("HorizontalBob").State("dampOrg", &HorizontalBob::dampOrg);
 }
 
 }  // namespace player

@@ -11,13 +11,13 @@ namespace player {
 
 void Ironsights::Describe(engine::TypeBuilder<Ironsights>& t) {
     t.Name("Ironsights")
-        .Field("reloading", &Ironsights::reloading)
-        .Field("gun", &Ironsights::gun)
-        .Field("gunObj", &Ironsights::gunObj)
-        .Field("WeaponBehaviorComponent", &Ironsights::WeaponBehaviorComponent)
-        .Field("switchMove", &Ironsights::switchMove)
-        .Field("climbMove", &Ironsights::climbMove)
-        .Field("side", &Ironsights::side)
+        .State("reloading", &Ironsights::reloading)
+        .State("gun", &Ironsights::gun)
+        .State("gunObj", &Ironsights::gunObj)
+        .State("WeaponBehaviorComponent", &Ironsights::WeaponBehaviorComponent)
+        .State("switchMove", &Ironsights::switchMove)
+        .State("climbMove", &Ironsights::climbMove)
+        .State("side", &Ironsights::side)
         .Field("HorizontalBob", &Ironsights::HorizontalBob);
 }
 

@@ -9,8 +9,9 @@ namespace player {
 
 void LeanColliderDamage::Describe(engine::TypeBuilder<LeanColliderDamage>& t) {
     t.Name("LeanColliderDamage")
-        .Field("FPSPlayerComponent", &LeanColliderDamage::FPSPlayerComponent)
-        .Op("ApplyDamage", &LeanColliderDamage::ApplyDamage);
+        .Unbuilt("Start")
+        .State("FPSPlayerComponent", &LeanColliderDamage::FPSPlayerComponent)
+        .Op("ApplyDamage", &LeanColliderDamage::ApplyDamage).Unbuilt();
 }
 
 void LeanColliderDamage::Start() {

@@ -15,8 +15,8 @@ void LevelLoadFade::Describe(engine::TypeBuilder<LevelLoadFade>& t) {
         .Field("fadeLength", &LevelLoadFade::fadeLength)
         .Field("fadeIn", &LevelLoadFade::fadeIn)
         .Field("fadeOnStart", &LevelLoadFade::fadeOnStart)
-        .Field("overlay", &LevelLoadFade::overlay)
-        .Field("alpha", &LevelLoadFade::alpha)
+        .State("overlay", &LevelLoadFade::overlay)
+        .State("alpha", &LevelLoadFade::alpha)
         .Op("DoFade", &LevelLoadFade::DoFade);
 }
 

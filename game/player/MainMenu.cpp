@@ -8,13 +8,14 @@ namespace player {
 
 void MainMenu::Describe(engine::TypeBuilder<MainMenu>& t) {
     t.Name("MainMenu")
-        .Field("FPSPlayerComponent", &MainMenu::FPSPlayerComponent)
-        .Field("menuDisplayed", &MainMenu::menuDisplayed)
-        .Field("gameType", &MainMenu::gameType)
-        .Op("ShowMenu", &MainMenu::ShowMenu)
-        .Op("HideMenu", &MainMenu::HideMenu)
-        .Op("SetGameType", &MainMenu::SetGameType)
-        .Op("Restart", &MainMenu::Restart);
+        .Unbuilt("Start")
+        .State("FPSPlayerComponent", &MainMenu::FPSPlayerComponent)
+        .State("menuDisplayed", &MainMenu::menuDisplayed)
+        .State("gameType", &MainMenu::gameType)
+        .Op("ShowMenu", &MainMenu::ShowMenu).Unbuilt()
+        .Op("HideMenu", &MainMenu::HideMenu).Unbuilt()
+        .Op("SetGameType", &MainMenu::SetGameType).Unbuilt()
+        .Op("Restart", &MainMenu::Restart).Unbuilt();
 }
 
 void MainMenu::Start() {

@@ -6,7 +6,7 @@
 namespace player {
 
 void WeaponPivot::Describe(engine::TypeBuilder<WeaponPivot>& t) {
-    t.Name("WeaponPivot").Field("deadzoneZooming", &WeaponPivot::deadzoneZooming);
+    t.Name("WeaponPivot").State("deadzoneZooming", &WeaponPivot::deadzoneZooming);
 }
 
 }  // namespace player

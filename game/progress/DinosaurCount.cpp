@@ -63,14 +63,14 @@ void LayoutHudText(engine::ScreenText& text, engine::Color color, float horizont
 
 void DinosaurCount::Describe(engine::TypeBuilder<DinosaurCount>& t) {
     t.Name("DinosaurCount")
-        .Field("componentAd", &DinosaurCount::componentAd)
-        .Field("failAd", &DinosaurCount::failAd)
-        .Field("DinoCount", &DinosaurCount::DinoCount)
-        .Field("Timepositive", &DinosaurCount::Timepositive)
-        .Field("Map", &DinosaurCount::Map)
-        .Field("Level", &DinosaurCount::Level)
-        .Field("Weapon", &DinosaurCount::Weapon)
-        .Field("Weapon2", &DinosaurCount::Weapon2)
+        .State("componentAd", &DinosaurCount::componentAd)
+        .State("failAd", &DinosaurCount::failAd)
+        .State("DinoCount", &DinosaurCount::DinoCount)
+        .State("Timepositive", &DinosaurCount::Timepositive)
+        .State("Map", &DinosaurCount::Map)
+        .State("Level", &DinosaurCount::Level)
+        .State("Weapon", &DinosaurCount::Weapon)
+        .State("Weapon2", &DinosaurCount::Weapon2)
         .Field("lose", &DinosaurCount::lose)
         .Field("win", &DinosaurCount::win)
         .Field("begin", &DinosaurCount::begin)
@@ -89,11 +89,11 @@ void DinosaurCount::Describe(engine::TypeBuilder<DinosaurCount>& t) {
         .Field("textColor", &DinosaurCount::textColor)
         .Field("horizontalOffset", &DinosaurCount::horizontalOffset)
         .Field("verticalOffset", &DinosaurCount::verticalOffset)
-        .Field("horizontalOffsetAmt", &DinosaurCount::horizontalOffsetAmt)
-        .Field("verticalOffsetAmt", &DinosaurCount::verticalOffsetAmt)
+        .State("horizontalOffsetAmt", &DinosaurCount::horizontalOffsetAmt)
+        .State("verticalOffsetAmt", &DinosaurCount::verticalOffsetAmt)
         .Field("fontScale", &DinosaurCount::fontScale)
-        .Field("guiTextComponent", &DinosaurCount::guiTextComponent)
-        .Field("oldWidth", &DinosaurCount::oldWidth);
+        .State("guiTextComponent", &DinosaurCount::guiTextComponent)
+        .State("oldWidth", &DinosaurCount::oldWidth);
 }
 
 void DinosaurCount::Awake() {

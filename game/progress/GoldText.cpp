@@ -16,11 +16,11 @@ void GoldText::Describe(engine::TypeBuilder<GoldText>& t) {
         .Field("textColor", &GoldText::textColor)
         .Field("horizontalOffset", &GoldText::horizontalOffset)
         .Field("verticalOffset", &GoldText::verticalOffset)
-        .Field("horizontalOffsetAmt", &GoldText::horizontalOffsetAmt)
-        .Field("verticalOffsetAmt", &GoldText::verticalOffsetAmt)
+        .State("horizontalOffsetAmt", &GoldText::horizontalOffsetAmt)
+        .State("verticalOffsetAmt", &GoldText::verticalOffsetAmt)
         .Field("fontScale", &GoldText::fontScale)
-        .Field("guiTextComponent", &GoldText::guiTextComponent)
-        .Field("oldWidth", &GoldText::oldWidth)
+        .State("guiTextComponent", &GoldText::guiTextComponent)
+        .State("oldWidth", &GoldText::oldWidth)
         .Op("UpdateGold", &GoldText::UpdateGold);
 }
 

@@ -26,11 +26,11 @@ void Goldtext2::Describe(engine::TypeBuilder<Goldtext2>& t) {
         .Field("textColor", &Goldtext2::textColor)
         .Field("horizontalOffset", &Goldtext2::horizontalOffset)
         .Field("verticalOffset", &Goldtext2::verticalOffset)
-        .Field("horizontalOffsetAmt", &Goldtext2::horizontalOffsetAmt)
-        .Field("verticalOffsetAmt", &Goldtext2::verticalOffsetAmt)
+        .State("horizontalOffsetAmt", &Goldtext2::horizontalOffsetAmt)
+        .State("verticalOffsetAmt", &Goldtext2::verticalOffsetAmt)
         .Field("fontScale", &Goldtext2::fontScale)
-        .Field("guiTextComponent", &Goldtext2::guiTextComponent)
-        .Field("oldWidth", &Goldtext2::oldWidth);
+        .State("guiTextComponent", &Goldtext2::guiTextComponent)
+        .State("oldWidth", &Goldtext2::oldWidth);
 }
 
 std::optional<std::string> Goldtext2::TargetText() {

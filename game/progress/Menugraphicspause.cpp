@@ -18,7 +18,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool on) {
 
 void Menugraphicspause::Describe(engine::TypeBuilder<Menugraphicspause>& t) {
     t.Name("Menugraphicspause")
-        .Field("qualitylevel", &Menugraphicspause::qualitylevel)
+        .State("qualitylevel", &Menugraphicspause::qualitylevel)
         .Field("check1", &Menugraphicspause::check1)
         .Field("check2", &Menugraphicspause::check2)
         .Field("check3", &Menugraphicspause::check3)

@@ -8,7 +8,7 @@
 namespace progress {
 
 void Pause::Describe(engine::TypeBuilder<Pause>& t) {
-    t.Name("Pause").Field("touchButton", &Pause::touchButton).Field("a", &Pause::a);
+    t.Name("Pause").Field("touchButton", &Pause::touchButton).State("a", &Pause::a);
 }
 
 void Pause::Update() {

@@ -70,7 +70,7 @@ int ApplyScorePopup(engine::Behaviour& popup, int score, std::string label) {
 }
 
 void Score::Describe(engine::TypeBuilder<Score>& t) {
-    t.Name("Score").Field("score", &Score::score).Field("weapon", &Score::weapon);
+    t.Name("Score").Field("score", &Score::score).State("weapon", &Score::weapon);
 }
 
 void Score::OnEnable() {

@@ -11,7 +11,7 @@ namespace progress {
 void Scoreheadshot::Describe(engine::TypeBuilder<Scoreheadshot>& t) {
     t.Name("Scoreheadshot")
         .Field("score", &Scoreheadshot::score)
-        .Field("weapon", &Scoreheadshot::weapon);
+        .State("weapon", &Scoreheadshot::weapon);
 }
 
 void Scoreheadshot::OnEnable() {

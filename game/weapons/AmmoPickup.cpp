@@ -8,19 +8,20 @@ namespace weapons {
 
 void AmmoPickup::Describe(engine::TypeBuilder<AmmoPickup>& t) {
     t.Name("AmmoPickup")
+        .Unbuilt("Start")
         .Field("weaponNumber", &AmmoPickup::weaponNumber)
-        .Field("weaponObj", &AmmoPickup::weaponObj)
-        .Field("WeaponBehaviorComponent", &AmmoPickup::WeaponBehaviorComponent)
-        .Field("PlayerWeaponsComponent", &AmmoPickup::PlayerWeaponsComponent)
-        .Field("myTransform", &AmmoPickup::myTransform)
-        .Field("objectPoolIndex", &AmmoPickup::objectPoolIndex)
+        .State("weaponObj", &AmmoPickup::weaponObj)
+        .State("WeaponBehaviorComponent", &AmmoPickup::WeaponBehaviorComponent)
+        .State("PlayerWeaponsComponent", &AmmoPickup::PlayerWeaponsComponent)
+        .State("myTransform", &AmmoPickup::myTransform)
+        .State("objectPoolIndex", &AmmoPickup::objectPoolIndex)
         .Field("removeOnUse", &AmmoPickup::removeOnUse)
         .Field("pickupSound", &AmmoPickup::pickupSound)
         .Field("fullSound", &AmmoPickup::fullSound)
         .Field("ammoToAdd", &AmmoPickup::ammoToAdd)
         .Field("ammoPickupReticle", &AmmoPickup::ammoPickupReticle)
-        .Op("PickUpItem", &AmmoPickup::PickUpItem)
-        .Op("FreePooledObjects", &AmmoPickup::FreePooledObjects);
+        .Op("PickUpItem", &AmmoPickup::PickUpItem).Unbuilt()
+        .Op("FreePooledObjects", &AmmoPickup::FreePooledObjects).Unbuilt();
 }
 
 void AmmoPickup::Start() {

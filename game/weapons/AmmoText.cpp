@@ -8,15 +8,16 @@ namespace weapons {
 void AmmoText::Describe(engine::TypeBuilder<AmmoText>& t) {
     using A = AmmoText;
     t.Name("AmmoText")
-        .Field("ammoGui", &A::ammoGui)
-        .Field("ammoGui2", &A::ammoGui2)
+        .Unbuilt("OnEnable")
+        .State("ammoGui", &A::ammoGui)
+        .State("ammoGui2", &A::ammoGui2)
         .Field("showMags", &A::showMags)
-        .Field("oldAmmo", &A::oldAmmo)
-        .Field("oldAmmo2", &A::oldAmmo2)
+        .State("oldAmmo", &A::oldAmmo)
+        .State("oldAmmo2", &A::oldAmmo2)
         .Field("textColor", &A::textColor)
         .Field("fontScale", &A::fontScale)
-        .Field("oldWidth", &A::oldWidth)
-        .Field("guiTextComponent", &A::guiTextComponent);
+        .State("oldWidth", &A::oldWidth)
+        .State("guiTextComponent", &A::guiTextComponent);
 }
 
 void AmmoText::OnEnable() {

@@ -6,8 +6,10 @@ namespace weapons {
 
 void Ammopickupmore::Describe(engine::TypeBuilder<Ammopickupmore>& t) {
     t.Name("Ammopickupmore")
-        .Field("enter", &Ammopickupmore::enter)
-        .Field("i", &Ammopickupmore::i)
+        .Unbuilt("OnTriggerEnter")
+        .Unbuilt("CyclePrizes")
+        .State("enter", &Ammopickupmore::enter)
+        .State("i", &Ammopickupmore::i)
         .Field("broldaicon", &Ammopickupmore::broldaicon)
         .Field("zombieicon", &Ammopickupmore::zombieicon)
         .Field("minigun", &Ammopickupmore::minigun)

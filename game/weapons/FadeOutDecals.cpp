@@ -6,14 +6,15 @@ namespace weapons {
 
 void FadeOutDecals::Describe(engine::TypeBuilder<FadeOutDecals>& t) {
     t.Name("FadeOutDecals")
-        .Field("startTime", &FadeOutDecals::startTime)
+        .Unbuilt("Awake")
+        .State("startTime", &FadeOutDecals::startTime)
         .Field("markDuration", &FadeOutDecals::markDuration)
-        .Field("RendererComponent", &FadeOutDecals::RendererComponent)
-        .Field("tempColor", &FadeOutDecals::tempColor)
-        .Field("parentObj", &FadeOutDecals::parentObj)
-        .Field("parentObjTransform", &FadeOutDecals::parentObjTransform)
-        .Field("myTransform", &FadeOutDecals::myTransform)
-        .Op("InitializeDecal", &FadeOutDecals::InitializeDecal);
+        .State("RendererComponent", &FadeOutDecals::RendererComponent)
+        .State("tempColor", &FadeOutDecals::tempColor)
+        .State("parentObj", &FadeOutDecals::parentObj)
+        .State("parentObjTransform", &FadeOutDecals::parentObjTransform)
+        .State("myTransform", &FadeOutDecals::myTransform)
+        .Op("InitializeDecal", &FadeOutDecals::InitializeDecal).Unbuilt();
 }
 
 void FadeOutDecals::Awake() {

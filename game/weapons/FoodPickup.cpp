@@ -8,7 +8,7 @@ void FoodPickup::Describe(engine::TypeBuilder<FoodPickup>& t) {
     t.Name("FoodPickup")
         .Field("pickupSound", &FoodPickup::pickupSound)
         .Field("removeOnUse", &FoodPickup::removeOnUse)
-        .Op("PickUpItem", &FoodPickup::PickUpItem);
+        .Op("PickUpItem", &FoodPickup::PickUpItem).Unbuilt();
 }
 
 void FoodPickup::PickUpItem() {

@@ -8,10 +8,12 @@ namespace weapons {
 
 void GrenadeObject::Describe(engine::TypeBuilder<GrenadeObject>& t) {
     t.Name("GrenadeObject")
-        .Field("fuseTimeAmt", &GrenadeObject::fuseTimeAmt)
-        .Field("startTime", &GrenadeObject::startTime)
-        .Field("ExplosiveObjectComponent", &GrenadeObject::ExplosiveObjectComponent)
-        .Field("WeaponBehaviorComponent", &GrenadeObject::WeaponBehaviorComponent);
+        .Unbuilt("Awake")
+        .Unbuilt("OnEnable")
+        .State("fuseTimeAmt", &GrenadeObject::fuseTimeAmt)
+        .State("startTime", &GrenadeObject::startTime)
+        .State("ExplosiveObjectComponent", &GrenadeObject::ExplosiveObjectComponent)
+        .State("WeaponBehaviorComponent", &GrenadeObject::WeaponBehaviorComponent);
 }
 
 void GrenadeObject::Awake() {

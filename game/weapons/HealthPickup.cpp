@@ -7,15 +7,16 @@ namespace weapons {
 
 void HealthPickup::Describe(engine::TypeBuilder<HealthPickup>& t) {
     t.Name("HealthPickup")
-        .Field("myTransform", &HealthPickup::myTransform)
-        .Field("FPSPlayerComponent", &HealthPickup::FPSPlayerComponent)
+        .Unbuilt("Start")
+        .State("myTransform", &HealthPickup::myTransform)
+        .State("FPSPlayerComponent", &HealthPickup::FPSPlayerComponent)
         .Field("healthToAdd", &HealthPickup::healthToAdd)
         .Field("removeOnUse", &HealthPickup::removeOnUse)
         .Field("pickupSound", &HealthPickup::pickupSound)
         .Field("fullSound", &HealthPickup::fullSound)
         .Field("healthPickupReticle", &HealthPickup::healthPickupReticle)
-        .Op("PickUpItem", &HealthPickup::PickUpItem)
-        .Op("FreePooledObjects", &HealthPickup::FreePooledObjects);
+        .Op("PickUpItem", &HealthPickup::PickUpItem).Unbuilt()
+        .Op("FreePooledObjects", &HealthPickup::FreePooledObjects).Unbuilt();
 }
 
 void HealthPickup::Start() {

@@ -13,8 +13,8 @@ engine::Ref<OrvObjectPool> OrvObjectPool::instance;
 
 void OrvObjectPool::Describe(engine::TypeBuilder<OrvObjectPool>& t) {
     t.Name("OrvObjectPool")
-        .Field("FPSWalkerCapsule", &OrvObjectPool::FPSWalkerCapsule)
-        .Field("myTransform", &OrvObjectPool::myTransform)
+        .State("FPSWalkerCapsule", &OrvObjectPool::FPSWalkerCapsule)
+        .State("myTransform", &OrvObjectPool::myTransform)
         .Field("objRegistry", &OrvObjectPool::objRegistry);
 }
 
@@ -40,12 +40,19 @@ void OrvObjectPool::Awake() { instance = this; }
 void OrvObjectPool::Start() {
     if (engine::CapsuleCollider* capsule = FindWalkerCapsule()) FPSWalkerCapsule = capsule;
     myTransform = transform();
-    for (MultiDimensionalPool& entry : objRegistry) Fill(entry);
+    for (std::size_t i = 0; i < objRegistry.size(); ++i) Fill(objRegistry[i], i);
 }
 
-void OrvObjectPool::Fill(MultiDimensionalPool& entry) {
+void OrvObjectPool::Fill(MultiDimensionalPool& entry, std::size_t index) {
     const engine::GameObject* prefab = entry.prefab.get();
     if (prefab == nullptr) return;
+    if (entry.poolSize > kMaxPoolSize) {
+        engine::Log::Warningf("object pool \"{}\", entry {} ({}): a pool size of {} is more than {}; "
+                              "{} copies are made",
+                              gameObject().name(), index, prefab->name(), entry.poolSize,
+                              kMaxPoolSize, kMaxPoolSize);
+        entry.poolSize = kMaxPoolSize;
+    }
     engine::Transform& self = transform();
     engine::CapsuleCollider* playerCapsule = FPSWalkerCapsule.get();
     for (int i = 0; i < entry.poolSize; ++i) {

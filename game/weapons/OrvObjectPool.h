@@ -4,6 +4,7 @@
 // slot of its entry, so the oldest copy is reused once the entry runs out.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,11 @@ class OrvObjectPool : public engine::Behaviour {
 public:
     /// Starts before the other components of the level, so that their start may already spawn.
     static constexpr int kExecutionOrder = -40;
+
+    /// The most copies one entry makes. A larger poolSize (a scene typing error, usually) is
+    /// logged as a warning and capped, rather than allocated: no level needs more, and a
+    /// hundred million copies would take tens of gigabytes.
+    static constexpr int kMaxPoolSize = 4096;
 
     /// The pool of the running level; set when the pool comes alive, null when there is none.
     static engine::Ref<OrvObjectPool> instance;
@@ -53,8 +59,8 @@ public:
 private:
     /// The registry entry at index, or null for an index outside the registry.
     MultiDimensionalPool* Entry(int index);
-    /// Fills one entry with its copies (none without a template).
-    void Fill(MultiDimensionalPool& entry);
+    /// Fills entry `index` with its copies (none without a template; at most kMaxPoolSize).
+    void Fill(MultiDimensionalPool& entry, std::size_t index);
 };
 
 }  // namespace weapons

@@ -9,9 +9,9 @@ namespace weapons {
 
 void PlayAudioAtPos::Describe(engine::TypeBuilder<PlayAudioAtPos>& t) {
     t.Name("PlayAudioAtPos")
-        .Field("myAudioSource", &PlayAudioAtPos::myAudioSource)
-        .Field("objectPoolIndex", &PlayAudioAtPos::objectPoolIndex)
-        .Field("playing", &PlayAudioAtPos::playing);
+        .State("myAudioSource", &PlayAudioAtPos::myAudioSource)
+        .State("objectPoolIndex", &PlayAudioAtPos::objectPoolIndex)
+        .State("playing", &PlayAudioAtPos::playing);
 }
 
 namespace {

@@ -8,6 +8,9 @@ namespace weapons {
 
 void WeaponEffects::Describe(engine::TypeBuilder<WeaponEffects>& t) {
     t.Name("WeaponEffects")
+        .Unbuilt("Start")
+        .Unbuilt("ImpactEffects")
+        .Unbuilt("BulletMarks")
         .Field("dirtImpact", &WeaponEffects::dirtImpact)
         .Field("metalImpact", &WeaponEffects::metalImpact)
         .Field("woodImpact", &WeaponEffects::woodImpact)
@@ -16,7 +19,7 @@ void WeaponEffects::Describe(engine::TypeBuilder<WeaponEffects>& t) {
         .Field("fleshImpact", &WeaponEffects::fleshImpact)
         .Field("stoneImpact", &WeaponEffects::stoneImpact)
         .Field("explosion", &WeaponEffects::explosion)
-        .Field("impactObj", &WeaponEffects::impactObj)
+        .State("impactObj", &WeaponEffects::impactObj)
         .Field("dirtMarksID", &WeaponEffects::dirtMarksID)
         .Field("metalMarksID", &WeaponEffects::metalMarksID)
         .Field("woodMarksID", &WeaponEffects::woodMarksID)
@@ -25,7 +28,7 @@ void WeaponEffects::Describe(engine::TypeBuilder<WeaponEffects>& t) {
         .Field("dirtMarksMeleeID", &WeaponEffects::dirtMarksMeleeID)
         .Field("metalMarksMeleeID", &WeaponEffects::metalMarksMeleeID)
         .Field("woodMarksMeleeID", &WeaponEffects::woodMarksMeleeID)
-        .Field("markObjID", &WeaponEffects::markObjID)
+        .State("markObjID", &WeaponEffects::markObjID)
         .Field("defaultImpactSounds", &WeaponEffects::defaultImpactSounds)
         .Field("metalImpactSounds", &WeaponEffects::metalImpactSounds)
         .Field("woodImpactSounds", &WeaponEffects::woodImpactSounds)
@@ -38,13 +41,13 @@ void WeaponEffects::Describe(engine::TypeBuilder<WeaponEffects>& t) {
         .Field("woodImpactSoundsMelee", &WeaponEffects::woodImpactSoundsMelee)
         .Field("fleshImpactSoundsMelee", &WeaponEffects::fleshImpactSoundsMelee)
         .Field("stoneImpactSoundsMelee", &WeaponEffects::stoneImpactSoundsMelee)
-        .Field("hitSound", &WeaponEffects::hitSound)
-        .Field("hitVolumeAmt", &WeaponEffects::hitVolumeAmt)
-        .Field("PlayerWeaponsComponent", &WeaponEffects::PlayerWeaponsComponent)
-        .Field("WeaponBehaviorComponent", &WeaponEffects::WeaponBehaviorComponent)
-        .Field("FPSWalkerComponent", &WeaponEffects::FPSWalkerComponent)
-        .Field("weaponObj", &WeaponEffects::weaponObj)
-        .Op("ExplosionEffect", &WeaponEffects::ExplosionEffect);
+        .State("hitSound", &WeaponEffects::hitSound)
+        .State("hitVolumeAmt", &WeaponEffects::hitVolumeAmt)
+        .State("PlayerWeaponsComponent", &WeaponEffects::PlayerWeaponsComponent)
+        .State("WeaponBehaviorComponent", &WeaponEffects::WeaponBehaviorComponent)
+        .State("FPSWalkerComponent", &WeaponEffects::FPSWalkerComponent)
+        .State("weaponObj", &WeaponEffects::weaponObj)
+        .Op("ExplosionEffect", &WeaponEffects::ExplosionEffect).Unbuilt();
 }
 
 void WeaponEffects::Start() {

@@ -6,19 +6,21 @@ namespace weapons {
 
 void WeaponPickup::Describe(engine::TypeBuilder<WeaponPickup>& t) {
     t.Name("WeaponPickup")
+        .Unbuilt("Start")
+        .Unbuilt("OnTriggerEnter")
         .Field("weaponNumber", &WeaponPickup::weaponNumber)
-        .Field("weaponObj", &WeaponPickup::weaponObj)
-        .Field("myTransform", &WeaponPickup::myTransform)
-        .Field("weaponToDrop", &WeaponPickup::weaponToDrop)
+        .State("weaponObj", &WeaponPickup::weaponObj)
+        .State("myTransform", &WeaponPickup::myTransform)
+        .State("weaponToDrop", &WeaponPickup::weaponToDrop)
         .Field("removeOnUse", &WeaponPickup::removeOnUse)
-        .Field("startTime", &WeaponPickup::startTime)
+        .State("startTime", &WeaponPickup::startTime)
         .Field("pickupSound", &WeaponPickup::pickupSound)
         .Field("fullSound", &WeaponPickup::fullSound)
         .Field("weaponPickupReticle", &WeaponPickup::weaponPickupReticle)
-        .Op("PickUpItem", &WeaponPickup::PickUpItem)
-        .Op("DestroyWeapon", &WeaponPickup::DestroyWeapon)
-        .Op("FreePooledObjects", &WeaponPickup::FreePooledObjects)
-        .Op("RemovePickup", &WeaponPickup::RemovePickup);
+        .Op("PickUpItem", &WeaponPickup::PickUpItem).Unbuilt()
+        .Op("DestroyWeapon", &WeaponPickup::DestroyWeapon).Unbuilt()
+        .Op("FreePooledObjects", &WeaponPickup::FreePooledObjects).Unbuilt()
+        .Op("RemovePickup", &WeaponPickup::RemovePickup).Unbuilt();
 }
 
 void WeaponPickup::Start() {

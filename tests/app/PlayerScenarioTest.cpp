@@ -69,7 +69,7 @@ TEST_F(PlayerScenario, TwoHitsLeaveHalfTheirDamageWithAYellowText) {
 
     const Json both = Run(2.5, kTwoHits);
     EXPECT_NEAR(both["inspect"]["FPSPlayer"]["fields"]["hitPoints"].get<double>(), 35.0, 1e-4);
-    EXPECT_EQ(both["inspect"]["HealthText"]["fields"]["colorMode"], "Yellow");
+    EXPECT_EQ(both["inspect"]["HealthText"]["state"]["colorMode"], "Yellow");
     EXPECT_TRUE(Played(both, "painBig"));
     EXPECT_EQ(both["objects"]["Player/HUD/Lose"]["active"], false);
 }

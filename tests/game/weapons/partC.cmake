@@ -4,3 +4,5 @@ game_add_test(test_game_weapons_c
     LIBS game)
 # The object pool and positional one-shot sounds.
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolTest.cpp)
+# The cap on the object pool's copies per entry.
+target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolCapTest.cpp)
