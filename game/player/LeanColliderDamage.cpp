@@ -9,9 +9,8 @@ namespace player {
 
 void LeanColliderDamage::Describe(engine::TypeBuilder<LeanColliderDamage>& t) {
     t.Name("LeanColliderDamage")
-        .Unbuilt("Start")
-        .State("FPSPlayerComponent", &LeanColliderDamage::FPSPlayerComponent)
-        .Op("ApplyDamage", &LeanColliderDamage::ApplyDamage).Unbuilt();
+        .Field("FPSPlayerComponent", &LeanColliderDamage::FPSPlayerComponent)
+        .Op("ApplyDamage", &LeanColliderDamage::ApplyDamage);
 }
 
 void LeanColliderDamage::Start() {

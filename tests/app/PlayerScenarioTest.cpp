@@ -105,7 +105,7 @@ TEST_F(PlayerScenario, ASprintTapKeepsSprintingOnEveryFramePhase) {
         const std::string script = R"([{"t": 0, "press": "Forward", "for": 3}, {"t": )" +
                                    std::to_string((frame - 0.5) / 60.0) + R"(, "press": "Sprint"}])";
         const Json report = Run(1.2, script, {"FPSRigidBodyWalker"});
-        const Json& walker = report["inspect"]["FPSRigidBodyWalker"]["fields"];
+        const Json& walker = report["inspect"]["FPSRigidBodyWalker"]["state"];
         EXPECT_EQ(walker["sprintActive"], true);
         EXPECT_EQ(walker["canRun"], true);
     }
