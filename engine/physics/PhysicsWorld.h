@@ -126,6 +126,9 @@ public:
     std::size_t colliderCount() const { return colliders_.size(); }
     /// Number of bodies taking part (and some that left since the last step).
     std::size_t bodyCount() const { return bodies_.size(); }
+    /// Number of Bullet objects the queries have passed on to shape-against-shape tests since the
+    /// module began (what their layer masks and trigger choices did not rule out beforehand).
+    std::uint64_t queryShapeTests() const { return queryShapeTests_; }
 
     // --- called by the components (Rigidbody and Collider forward here) ----------------------
     /// A collider became enabled on an active object: it joins.
@@ -237,6 +240,7 @@ private:
     std::map<PairKey, ContactPair> contactPairs_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSequence_ = 1;
+    mutable std::uint64_t queryShapeTests_ = 0;
     float lastStep_ = 0.02f;
     bool needsCompact_ = false;
     bool filtersChanged_ = false;

@@ -17,11 +17,22 @@ namespace {
 struct QueryFilter {
     LayerMask mask;
     bool triggers = true;
+    std::uint64_t* shapeTests = nullptr;  // counts the objects passed on to Bullet's shape tests
 
-    // Broad test on a Bullet object: triggers, and the layer of single colliders.
+    // Broad test on a Bullet object, before Bullet tests shape against shape: a standalone
+    // collider by its own rules, a body when one of its colliders passes. A cast that starts
+    // inside the caster's own body (a character's ground and wall casts) skips that body here,
+    // by its layer, instead of running Bullet's penetration solver against it to no purpose.
     bool AcceptsObject(const btCollisionObject* object) const {
-        if (const ColliderRecord* r = RecordOfObject(object)) return Accepts(*r);
-        return BodyOfObject(object) != nullptr;
+        bool accepted = false;
+        if (const ColliderRecord* r = RecordOfObject(object)) {
+            accepted = Accepts(*r);
+        } else if (const BodyRecord* body = BodyOfObject(object); body != nullptr && !body->dead) {
+            accepted = std::any_of(body->children.begin(), body->children.end(),
+                                   [this](const ColliderRecord* child) { return Accepts(*child); });
+        }
+        if (accepted && shapeTests != nullptr) ++*shapeTests;
+        return accepted;
     }
     // Exact test on one collider, with its object's layer as it is now.
     bool Accepts(const ColliderRecord& r) const {
@@ -216,7 +227,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
                                                 TriggerHits triggers) const {
     const auto cast = PrepareCast(direction, maxDistance);
     if (!cast) return std::nullopt;
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &queryShapeTests_};
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + cast->direction * cast->length);
     RayCollector collector(filter, from, to, false);
@@ -229,7 +240,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
                                                  TriggerHits triggers) const {
     const auto cast = PrepareCast(direction, maxDistance);
     if (!cast) return {};
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &queryShapeTests_};
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + cast->direction * cast->length);
     RayCollector collector(filter, from, to, true);
@@ -241,10 +252,11 @@ namespace {
 
 template <class Result>
 Result Sweep(btCollisionWorld& world, const btConvexShape& shape, btQuaternion rotation, btVector3 center,
-             Vec3 direction, float maxDistance, LayerMask mask, TriggerHits triggers, bool all) {
+             Vec3 direction, float maxDistance, LayerMask mask, TriggerHits triggers, bool all,
+             std::uint64_t& shapeTests) {
     const auto cast = PrepareCast(direction, maxDistance);
     if (!cast) return Result{};
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &shapeTests};
     const btTransform from(rotation, center);
     const btTransform to(rotation, center + ToBt(cast->direction * cast->length));
     SweepCollector collector(filter, all);
@@ -263,35 +275,35 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
                                                    LayerMask mask, TriggerHits triggers) const {
     const btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep<std::optional<RaycastHit>>(*bullet_, sphere, btQuaternion::getIdentity(), ToBt(origin), direction,
-                                            maxDistance, mask, triggers, false);
+                                            maxDistance, mask, triggers, false, queryShapeTests_);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                     LayerMask mask, TriggerHits triggers) const {
     const btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep<std::vector<RaycastHit>>(*bullet_, sphere, btQuaternion::getIdentity(), ToBt(origin), direction,
-                                          maxDistance, mask, triggers, true);
+                                          maxDistance, mask, triggers, true, queryShapeTests_);
 }
 
 std::optional<RaycastHit> PhysicsWorld::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                     float maxDistance, LayerMask mask, TriggerHits triggers) const {
     const CapsuleShape capsule = MakeCapsule(point1, point2, radius);
     return Sweep<std::optional<RaycastHit>>(*bullet_, *capsule.shape, capsule.rotation, capsule.center, direction,
-                                            maxDistance, mask, triggers, false);
+                                            maxDistance, mask, triggers, false, queryShapeTests_);
 }
 
 std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                      float maxDistance, LayerMask mask, TriggerHits triggers) const {
     const CapsuleShape capsule = MakeCapsule(point1, point2, radius);
     return Sweep<std::vector<RaycastHit>>(*bullet_, *capsule.shape, capsule.rotation, capsule.center, direction,
-                                          maxDistance, mask, triggers, true);
+                                          maxDistance, mask, triggers, true, queryShapeTests_);
 }
 
 namespace {
 
 std::vector<const ColliderRecord*> Overlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose,
-                                           LayerMask mask, TriggerHits triggers, bool any) {
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+                                           LayerMask mask, TriggerHits triggers, bool any, std::uint64_t& shapeTests) {
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &shapeTests};
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);
@@ -307,7 +319,8 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 center, float radius
     if (!(radius >= 0.0f)) return {};
     btSphereShape sphere(std::max(radius, 1e-4f));
     std::vector<const ColliderRecord*> found =
-        Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, false);
+        Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, false,
+                queryShapeTests_);
     std::sort(found.begin(), found.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
         return a->sequence < b->sequence;
     });
@@ -320,14 +333,16 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 center, float radius
 bool PhysicsWorld::CheckSphere(Vec3 center, float radius, LayerMask mask, TriggerHits triggers) const {
     if (!(radius >= 0.0f)) return false;
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return !Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, true)
+    return !Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, true,
+                    queryShapeTests_)
                 .empty();
 }
 
 bool PhysicsWorld::CheckCapsule(Vec3 point1, Vec3 point2, float radius, LayerMask mask, TriggerHits triggers) const {
     if (!(radius >= 0.0f)) return false;
     CapsuleShape capsule = MakeCapsule(point1, point2, radius);
-    return !Overlap(*bullet_, *capsule.shape, btTransform(capsule.rotation, capsule.center), mask, triggers, true)
+    return !Overlap(*bullet_, *capsule.shape, btTransform(capsule.rotation, capsule.center), mask, triggers, true,
+                    queryShapeTests_)
                 .empty();
 }
 
