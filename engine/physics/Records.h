@@ -40,7 +40,7 @@ struct PairRules {
 };
 
 /// The kinds of collider shape.
-enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+using ShapeKind = ColliderShape;
 
 /// Everything a collider's shape is built from; a change means a rebuild.
 struct ShapeKey {
