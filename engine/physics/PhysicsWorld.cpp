@@ -303,12 +303,25 @@ void PhysicsWorld::Compact() {
     std::erase_if(bodies_, [](const auto& r) { return r->dead; });
 }
 
+void PhysicsWorld::SyncCollider(ColliderRecord& r) {
+    const Collider* collider = r.ref.get();
+    if (collider != nullptr && collider->transform().changeCount() == r.transformChanges &&
+        collider->isTrigger == r.trigger && collider->gameObject().layer() == r.layer &&
+        collider->material == r.material && (r.shape == nullptr || r.childIndex >= 0 || r.object != nullptr) &&
+        ShapeKeyOf(*collider, r.shapeKey.scale) == r.shapeKey) {
+        return;  // neither moved nor changed: Bullet has it as it is
+    }
+    RefreshCollider(r);
+}
+
 void PhysicsWorld::RefreshCollider(ColliderRecord& r) {
     const Collider* collider = r.ref.get();
     if (collider == nullptr) {
         RemoveColliderRecord(r);
         return;
     }
+    ++colliderSyncs_;
+    r.transformChanges = collider->transform().changeCount();
     const GameObject& object = collider->gameObject();
     const ShapeKey key = ShapeKeyOf(*collider, object.transform().lossyScale());
     BodyRecord* owner = OwnerOf(object);
@@ -552,7 +565,7 @@ void PhysicsWorld::Refresh(float step) {
         if (!b.dead) RefreshBodyPose(b);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (!colliders_[i]->dead) RefreshCollider(*colliders_[i]);
+        if (!colliders_[i]->dead) SyncCollider(*colliders_[i]);
     }
     for (auto& b : bodies_) {
         if (!b->dead && b->massDirty) UpdateMass(*b);

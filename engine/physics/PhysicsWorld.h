@@ -9,7 +9,10 @@
 // each physics step, after the components' FixedUpdate:
 //   1. code changes are pushed in: static colliders and triggers follow their transforms,
 //      kinematic bodies are driven by theirs, a dynamic body whose transform was moved by code
-//      is teleported there; shapes, trigger flags and body settings are rebuilt where changed;
+//      is teleported there; shapes, trigger flags and body settings are rebuilt where changed.
+//      A collider whose transform did not change (Transform::changeCount) and whose fields,
+//      layer and material are as last pushed is left as it is, so still level geometry costs
+//      one comparison per collider;
 //   2. the world advances by one step (forces added since the last step act over it, then end);
 //   3. dynamic bodies write their poses to their transforms;
 //   4. trigger reports, then collision reports, go to the components of both objects: exits,
@@ -126,6 +129,9 @@ public:
     std::size_t colliderCount() const { return colliders_.size(); }
     /// Number of bodies taking part (and some that left since the last step).
     std::size_t bodyCount() const { return bodies_.size(); }
+    /// Number of times a collider was re-derived from its components (pose, shape, flags) since
+    /// the module began; a step re-derives only the colliders that moved or changed.
+    std::uint64_t colliderSyncs() const { return colliderSyncs_; }
     /// Number of Bullet objects the queries have passed on to shape-against-shape tests since the
     /// module began (what their layer masks and trigger choices did not rule out beforehand).
     std::uint64_t queryShapeTests() const { return queryShapeTests_; }
@@ -197,6 +203,7 @@ private:
     ColliderRecord* FindCollider(const Collider& collider) const;
     BodyRecord* FindBody(const Rigidbody& body) const;
     BodyRecord* OwnerOf(const GameObject& object) const;
+    void SyncCollider(ColliderRecord& record);
     void RefreshCollider(ColliderRecord& record);
     void DetachCollider(ColliderRecord& record);
     void AttachCollider(ColliderRecord& record, const Collider& collider);
@@ -240,6 +247,7 @@ private:
     std::map<PairKey, ContactPair> contactPairs_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSequence_ = 1;
+    std::uint64_t colliderSyncs_ = 0;
     mutable std::uint64_t queryShapeTests_ = 0;
     float lastStep_ = 0.02f;
     bool needsCompact_ = false;

@@ -82,6 +82,7 @@ struct ColliderRecord {
     bool inCompound = false;         // a child of the attached body's compound shape
     int childIndex = -1;
     btTransform placed = btTransform::getIdentity();  // last pose pushed (local in a compound)
+    std::uint64_t transformChanges = 0;  // the transform's change count when last re-derived
     bool built = false;              // the shape was built at least once
     bool dead = false;
 };
