@@ -10,6 +10,7 @@
 #include "engine/physics/Convert.h"
 #include "engine/physics/Filtering.h"
 #include "engine/physics/Records.h"
+#include "engine/physics/Reports.h"
 #include "engine/physics/Shapes.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ btTransform WorldPoseOf(const Collider& collider, const ShapeKey& key) {
 
 // --- the module ----------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), rules_(std::make_unique<PairRules>()) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), rules_(std::make_unique<PairRules>()), reports_(std::make_unique<ReportState>()) {
     InstallBulletHooks();
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<FilteringDispatcher>(configuration_.get());
@@ -113,7 +115,7 @@ void PhysicsWorld::PhysicsStep(World& /*world*/, float stepSeconds) {
     bullet_->stepSimulation(stepSeconds, 0);
     WriteBack();
     PlaceStandaloneUnderBodies();
-    Report(stepSeconds);
+    Report();
 }
 
 // --- settings ------------------------------------------------------------------------------------
@@ -575,10 +577,12 @@ void PhysicsWorld::Refresh(float step) {
 }
 
 void PhysicsWorld::WriteBack() {
-    // Bodies higher in the hierarchy first: writing a parent moves its children's transforms.
-    std::vector<std::pair<int, BodyRecord*>> moved;
-    for (auto& record : bodies_) {
-        BodyRecord& b = *record;
+    // Bodies higher in the hierarchy first (then in the order they joined): writing a parent
+    // moves its children's transforms.
+    std::vector<std::pair<int, std::size_t>>& moved = reports_->moved;
+    moved.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord& b = *bodies_[i];
         if (b.dead || b.kinematic) continue;
         if (!b.activeBefore && !b.body->isActive()) continue;
         CapAngularVelocity(b);
@@ -586,19 +590,20 @@ void PhysicsWorld::WriteBack() {
         if (rb == nullptr) continue;
         int depth = 0;
         for (const Transform* t = rb->transform().parent(); t != nullptr; t = t->parent()) ++depth;
-        moved.emplace_back(depth, &b);
+        moved.emplace_back(depth, i);
     }
-    std::stable_sort(moved.begin(), moved.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [depth, b] : moved) {
-        const btTransform& pose = b->body->getWorldTransform();
-        b->ref->transform().SetPositionAndRotation(ToVec(pose.getOrigin()), ToQuat(pose.getRotation()));
+    std::sort(moved.begin(), moved.end());
+    for (const auto& [depth, index] : moved) {
+        const BodyRecord& b = *bodies_[index];
+        const btTransform& pose = b.body->getWorldTransform();
+        b.ref->transform().SetPositionAndRotation(ToVec(pose.getOrigin()), ToQuat(pose.getRotation()));
     }
     // Keep what the transforms read back, so the next step sees no move by code.
-    for (const auto& [depth, b] : moved) {
-        const Transform& t = b->ref->transform();
-        b->pose = t.position();
-        b->rotation = t.rotation();
+    for (const auto& [depth, index] : moved) {
+        BodyRecord& b = *bodies_[index];
+        const Transform& t = b.ref->transform();
+        b.pose = t.position();
+        b.rotation = t.rotation();
     }
 }
 

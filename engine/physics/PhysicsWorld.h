@@ -30,7 +30,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -52,6 +51,10 @@ namespace physics_detail {
 struct ColliderRecord;
 struct BodyRecord;
 struct PairRules;
+struct ReportState;
+struct TriggerPair;
+struct ContactPair;
+struct StepPairs;
 class FilteringDispatcher;
 }  // namespace physics_detail
 
@@ -171,33 +174,10 @@ public:
 private:
     using ColliderRecord = physics_detail::ColliderRecord;
     using BodyRecord = physics_detail::BodyRecord;
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // record sequences, low first
-
-    struct TriggerPair {
-        Ref<Collider> a;  // lower sequence
-        Ref<Collider> b;
-    };
-    struct ContactPair {
-        Ref<Collider> a;  // lower sequence
-        Ref<Collider> b;
-        Ref<Rigidbody> bodyA;                // the sides' bodies, or null
-        Ref<Rigidbody> bodyB;
-        std::vector<ContactPoint> contacts;  // as side a receives them
-        Vec3 velocityA{0.0f};                // side a's body velocity before the step
-        Vec3 velocityB{0.0f};
-    };
+    using TriggerPair = physics_detail::TriggerPair;
+    using ContactPair = physics_detail::ContactPair;
+    using StepPairs = physics_detail::StepPairs;
     enum class ReportKind { Enter, Stay, Exit };
-    struct TriggerEvent {
-        ReportKind report;
-        PairKey key;
-        Ref<Collider> a;
-        Ref<Collider> b;
-    };
-    struct CollisionEvent {
-        ReportKind report;
-        PairKey key;
-        ContactPair pair;
-    };
 
     // Records (PhysicsWorld.cpp).
     ColliderRecord* FindCollider(const Collider& collider) const;
@@ -221,12 +201,14 @@ private:
     void WriteBack();
     void CapAngularVelocity(BodyRecord& record) const;
     // Reports (Contacts.cpp).
-    void FindTriggerPairs(std::map<PairKey, TriggerPair>& out);
-    void FindContactPairs(std::map<PairKey, ContactPair>& out) const;
-    void Report(float step);
+    bool Touching(const btCollisionObject& trigger, const btCollisionObject& other, const btCollisionShape& shape,
+                  const btTransform& pose, int childIndex) const;
+    void FindTriggerPairs(std::vector<TriggerPair>& out);
+    void FindContactPairs(StepPairs& out) const;
+    void Report();
     void ReportLeaving(std::uint64_t sequence);
-    void DeliverTrigger(const TriggerEvent& event) const;
-    void DeliverCollision(const CollisionEvent& event) const;
+    void DeliverTrigger(ReportKind report, const TriggerPair& pair);
+    void DeliverCollision(ReportKind report, const ContactPair& pair, const StepPairs& step);
     void CleanFilteredContacts();
     void RecombineMaterials();
 
@@ -243,8 +225,7 @@ private:
     std::unique_ptr<btOverlappingPairCallback> ghostPairs_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> bullet_;
-    std::map<PairKey, TriggerPair> triggerPairs_;
-    std::map<PairKey, ContactPair> contactPairs_;
+    std::unique_ptr<physics_detail::ReportState> reports_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSequence_ = 1;
     std::uint64_t colliderSyncs_ = 0;

@@ -1,0 +1,120 @@
+// Steady physics steps allocate nothing: bodies resting on a floor (their contacts stay every
+// step) and bodies inside triggers, with listeners hearing every report. This program counts
+// every allocation, by replacing the global operator new and Bullet's allocator.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace {
+
+std::size_t gAllocations = 0;
+
+void* Allocate(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void* BulletAllocate(std::size_t size) {
+    ++gAllocations;
+    return std::malloc(size);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace engine::test {
+namespace {
+
+// Counts the reports it hears, without keeping anything.
+class Counter : public Behaviour {
+public:
+    int stays = 0;
+    void OnTriggerStay(Collider& /*other*/) override { ++stays; }
+    void OnCollisionStay(const Collision& collision) override { stays += collision.contacts.empty() ? 0 : 1; }
+};
+
+TEST(PhysicsAllocations, StepsWithNothingNewToReportAllocateNothing) {
+    btAlignedAllocSetCustom(&BulletAllocate, &std::free);
+    constexpr float kStep = 0.02f;
+    World world;
+    PhysicsWorld& physics = world.AddSubsystem<PhysicsWorld>(world);
+    world.time().fixedDeltaTime = kStep;
+    auto object = [&](const char* name, Vec3 position, Transform* parent = nullptr) -> GameObject& {
+        GameObject& go = world.CreateObject(name, parent);
+        go.transform().SetPosition(position);
+        return go;
+    };
+    GameObject& floor = object("floor", Vec3(0.0f, -0.5f, 0.0f));
+    floor.AddComponent<BoxCollider>().size = Vec3(20.0f, 1.0f, 20.0f);
+    Counter& floorEars = floor.AddComponent<Counter>();
+    // A crate and a ball resting on the floor, a crate on the crate.
+    GameObject& crate = object("crate", Vec3(0.0f, 0.5f, 0.0f));
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    GameObject& top = object("top", Vec3(0.0f, 1.25f, 0.0f));
+    top.AddComponent<BoxCollider>().size = Vec3(0.5f);
+    top.AddComponent<Rigidbody>();
+    GameObject& ball = object("ball", Vec3(3.0f, 0.5f, 0.0f));
+    ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>();
+    // A kinematic body and a crate of two colliders inside a trigger zone.
+    GameObject& zone = object("zone", Vec3(-4.0f, 1.0f, 0.0f));
+    BoxCollider& zoneBox = zone.AddComponent<BoxCollider>();
+    zoneBox.size = Vec3(3.0f);
+    zoneBox.isTrigger = true;
+    Counter& zoneEars = zone.AddComponent<Counter>();
+    GameObject& sensor = object("sensor", Vec3(-4.0f, 1.0f, 0.0f));
+    sensor.AddComponent<SphereCollider>().radius = 0.3f;
+    Rigidbody& sensorBody = sensor.AddComponent<Rigidbody>();
+    sensorBody.isKinematic = true;
+    GameObject& pair = object("pair", Vec3(-4.0f, 0.2f, 0.5f));
+    pair.AddComponent<BoxCollider>().size = Vec3(0.4f);
+    pair.AddComponent<Rigidbody>();
+    object("pair half", Vec3(-4.0f, 0.2f, -0.5f), &pair.transform()).AddComponent<BoxCollider>().size = Vec3(0.4f);
+    pair.AddComponent<Counter>();
+
+    Rigidbody& crateBody = *crate.GetComponent<Rigidbody>();
+    // Counts the allocations of `steps` steps, and checks every pair kept reporting.
+    auto steady = [&](int steps) {
+        const int floorBefore = floorEars.stays;
+        const int zoneBefore = zoneEars.stays;
+        const std::size_t before = gAllocations;
+        for (int i = 0; i < steps; ++i) physics.PhysicsStep(world, kStep);
+        EXPECT_EQ(floorEars.stays - floorBefore, steps * 4);  // the crate, the ball, both halves of the pair
+        EXPECT_EQ(zoneEars.stays - zoneBefore, steps * 3);    // the sensor and both halves of the pair
+        return gAllocations - before;
+    };
+    // Settle: every pair has entered, and the step's lists have grown to what they need.
+    for (int i = 0; i < 20; ++i) physics.PhysicsStep(world, kStep);
+    {
+        SCOPED_TRACE("resting, awake");
+        EXPECT_EQ(steady(70), 0u);
+        EXPECT_FALSE(crateBody.IsSleeping());
+    }
+    // After two seconds at rest the bodies fall asleep; Bullet then moves them to its tree of
+    // still objects, which allocates once.
+    for (int i = 0; i < 60; ++i) physics.PhysicsStep(world, kStep);
+    {
+        SCOPED_TRACE("resting, asleep");
+        ASSERT_TRUE(crateBody.IsSleeping());
+        EXPECT_EQ(steady(200), 0u);
+    }
+    btAlignedAllocSetCustom(nullptr, nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
