@@ -373,6 +373,8 @@ void PhysicsWorld::DetachCollider(ColliderRecord& r) {
         if (index < body.children.size()) body.children[index]->childIndex = static_cast<int>(index);
         body.massDirty = true;
         body.body->activate(true);
+        r.childIndex = -1;
+        UpdateBodyShape(body);
         if (body.body->getBroadphaseHandle()) bullet_->updateSingleAabb(body.body.get());
     }
     r.childIndex = -1;
@@ -395,6 +397,7 @@ void PhysicsWorld::AttachCollider(ColliderRecord& r, const Collider& collider) {
         r.placed = local;
         body.massDirty = true;
         body.body->activate(true);
+        UpdateBodyShape(body);
         if (body.body->getBroadphaseHandle()) bullet_->updateSingleAabb(body.body.get());
         return;
     }
@@ -431,6 +434,7 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r, const Collider& collider) {
         r.placed = local;
         body.compound->updateChildTransform(r.childIndex, local);
         body.body->activate(true);
+        UpdateBodyShape(body);
         return;
     }
     if (!r.object) return;
@@ -439,6 +443,22 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r, const Collider& collider) {
     r.placed = pose;
     r.object->setWorldTransform(pose);
     bullet_->updateSingleAabb(r.object.get());
+}
+
+void PhysicsWorld::UpdateBodyShape(BodyRecord& b) {
+    // A body of one collider at its centre of mass collides with that collider's own shape:
+    // casts and contacts against a shape inside a compound cost more for nothing.
+    btCollisionShape* shape = b.compound.get();
+    if (b.children.size() == 1 && b.children.front()->placed == btTransform::getIdentity()) {
+        shape = b.children.front()->shape.get();
+    }
+    btRigidBody& body = *b.body;
+    if (body.getCollisionShape() == shape) return;
+    body.setCollisionShape(shape);
+    if (btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+        // The body's pairs kept collision algorithms made for the other shape.
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    }
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& b) {

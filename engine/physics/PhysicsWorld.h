@@ -190,6 +190,7 @@ private:
     void PlaceCollider(ColliderRecord& record, const Collider& collider);
     void RefreshBodySettings(BodyRecord& record, float step);
     void RefreshBodyPose(BodyRecord& record);
+    void UpdateBodyShape(BodyRecord& record);
     void RebuildBody(BodyRecord& record);
     void UpdateMass(BodyRecord& record);
     void ApplyGravity(BodyRecord& record);
