@@ -1,6 +1,7 @@
-// Steady physics steps allocate nothing: bodies resting on a floor (their contacts stay every
-// step) and bodies inside triggers, with listeners hearing every report. This program counts
-// every allocation, by replacing the global operator new and Bullet's allocator.
+// Steady physics steps and the casts a walker makes allocate nothing: bodies resting on a floor
+// (their contacts stay every step) and bodies inside triggers, with listeners hearing every
+// report. This program counts every allocation, by replacing the global operator new and
+// Bullet's allocator.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,6 +113,29 @@ TEST(PhysicsAllocations, StepsWithNothingNewToReportAllocateNothing) {
         SCOPED_TRACE("resting, asleep");
         ASSERT_TRUE(crateBody.IsSleeping());
         EXPECT_EQ(steady(200), 0u);
+    }
+    // The walker's casts each step: a nearest hit, or a list that finds nothing, costs no
+    // allocation either (after the first, which grows Bullet's search stack once).
+    {
+        SCOPED_TRACE("queries");
+        const Vec3 feet(3.0f, 1.2f, 3.0f);
+        const Vec3 head(3.0f, 1.8f, 3.0f);
+        const Vec3 down(0, -1, 0);
+        auto casts = [&] {
+            int found = 0;
+            found += Physics::Raycast(feet, down, 5.0f) ? 1 : 0;
+            found += Physics::SphereCast(feet, 0.3f, down, 5.0f) ? 1 : 0;
+            found += Physics::CapsuleCast(feet, head, 0.3f, down, 5.0f) ? 1 : 0;
+            found += Physics::CapsuleCast(feet, feet, 0.3f, down, 5.0f) ? 1 : 0;
+            found += Physics::CheckCapsule(feet - Vec3(0, 1, 0), head, 0.3f) ? 1 : 0;
+            found += Physics::CheckSphere(feet, 1.3f) ? 1 : 0;
+            found += static_cast<int>(Physics::CapsuleCastAll(feet, head, 0.3f, Vec3(0, 1, 0), 5.0f).size());
+            return found;
+        };
+        EXPECT_EQ(casts(), 6);
+        const std::size_t before = gAllocations;
+        EXPECT_EQ(casts(), 6);
+        EXPECT_EQ(gAllocations - before, 0u);
     }
     btAlignedAllocSetCustom(nullptr, nullptr);
 }
