@@ -77,14 +77,16 @@ private:
 // True when a sorted list holds a live pair of this key.
 template <class Pair>
 bool LiveIn(const std::vector<Pair>& pairs, const PairKey& key) {
-    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const Pair& p, const PairKey& k) { return p.key < k; });
     return it != pairs.end() && it->key == key && it->live;
 }
 
 // True when a sorted list holds a pair of this key, live or not.
 template <class Pair>
 bool FoundIn(const std::vector<Pair>& pairs, const PairKey& key) {
-    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const Pair& p, const PairKey& k) { return p.key < k; });
     return it != pairs.end() && it->key == key;
 }
 
@@ -137,15 +139,17 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
             } else if (BodyRecord* body = BodyOfObject(other); body != nullptr && !body->dead) {
                 for (ColliderRecord* child : body->children) {
                     if (!TriggerEligible(trigger, *child) || !child->shape) continue;
-                    const btTransform pose = other->getWorldTransform() * body->compound->getChildTransform(child->childIndex);
+                    const btTransform pose =
+                        other->getWorldTransform() * body->compound->getChildTransform(child->childIndex);
                     if (Touching(*ghost, *other, *child->shape, pose, child->childIndex)) add(trigger, *child);
                 }
             }
         }
     }
+    // Sorted by pair key, each pair once: the lists are searched by key.
     std::sort(out.begin(), out.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
-    out.erase(std::unique(out.begin(), out.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; }),
-              out.end());
+    auto same = [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; };
+    out.erase(std::unique(out.begin(), out.end(), same), out.end());
 }
 
 void PhysicsWorld::FindContactPairs(StepPairs& out) const {

@@ -123,6 +123,7 @@ public:
     void OnDisable() override;
 
 protected:
+    /// Each collider type names its shape.
     explicit Collider(ColliderShape shape) : shape_(shape) {}
 
 private:
@@ -132,6 +133,7 @@ private:
 /// A box collider.
 class BoxCollider final : public Collider {
 public:
+    /// A 1 m cube about the object's origin.
     BoxCollider() : Collider(ColliderShape::Box) {}
     Vec3 size{1.0f};                 ///< edge lengths in local axes, metres
     static void Describe(TypeBuilder<BoxCollider>& t);
@@ -140,6 +142,7 @@ public:
 /// A sphere collider.
 class SphereCollider final : public Collider {
 public:
+    /// A ball of radius 0.5 m about the object's origin.
     SphereCollider() : Collider(ColliderShape::Sphere) {}
     float radius = 0.5f;             ///< metres (scaled by the largest axis scale)
     static void Describe(TypeBuilder<SphereCollider>& t);
@@ -149,6 +152,7 @@ public:
 /// may change at run time (postures).
 class CapsuleCollider final : public Collider {
 public:
+    /// An upright capsule 2 m tall, radius 0.5 m.
     CapsuleCollider() : Collider(ColliderShape::Capsule) {}
     float radius = 0.5f;             ///< metres
     float height = 2.0f;             ///< metres from end to end, caps included (at least 2 × radius)
@@ -161,6 +165,7 @@ public:
 /// reports what touches its triangles.
 class MeshCollider final : public Collider {
 public:
+    /// A mesh of no triangles yet.
     MeshCollider() : Collider(ColliderShape::Mesh) {}
     std::vector<Vec3> vertices;
     std::vector<int> triangles;

@@ -373,7 +373,6 @@ void PhysicsWorld::DetachCollider(ColliderRecord& r) {
         if (index < body.children.size()) body.children[index]->childIndex = static_cast<int>(index);
         body.massDirty = true;
         body.body->activate(true);
-        r.childIndex = -1;
         UpdateBodyShape(body);
         if (body.body->getBroadphaseHandle()) bullet_->updateSingleAabb(body.body.get());
     }
@@ -599,7 +598,7 @@ void PhysicsWorld::Refresh(float step) {
 void PhysicsWorld::WriteBack() {
     // Bodies higher in the hierarchy first (then in the order they joined): writing a parent
     // moves its children's transforms.
-    std::vector<std::pair<int, std::size_t>>& moved = reports_->moved;
+    std::vector<std::pair<int, std::size_t>>& moved = moved_;
     moved.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         BodyRecord& b = *bodies_[i];

@@ -11,8 +11,8 @@
 //      kinematic bodies are driven by theirs, a dynamic body whose transform was moved by code
 //      is teleported there; shapes, trigger flags and body settings are rebuilt where changed.
 //      A collider whose transform did not change (Transform::changeCount) and whose fields,
-//      layer and material are as last pushed is left as it is, so still level geometry costs
-//      one comparison per collider;
+//      layer and material are as last pushed is left as it is, so still level geometry costs a
+//      few comparisons per collider;
 //   2. the world advances by one step (forces added since the last step act over it, then end);
 //   3. dynamic bodies write their poses to their transforms;
 //   4. trigger reports, then collision reports, go to the components of both objects: exits,
@@ -227,6 +227,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> bullet_;
     std::unique_ptr<physics_detail::ReportState> reports_;
+    std::vector<std::pair<int, std::size_t>> moved_;  // the write-back's bodies (depth, index), kept
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSequence_ = 1;
     std::uint64_t colliderSyncs_ = 0;

@@ -141,7 +141,8 @@ public:
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     // Collects the colliders touched into `found`, or (without a list) notes the first one.
-    OverlapCollector(const QueryFilter& filter, const btCollisionObject* self, std::vector<const ColliderRecord*>* found)
+    OverlapCollector(const QueryFilter& filter, const btCollisionObject* self,
+                     std::vector<const ColliderRecord*>* found)
         : found_(found), filter_(filter), self_(self) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (found_ == nullptr && any) return false;

@@ -39,7 +39,7 @@ struct PairRules {
     }
 };
 
-/// The kinds of collider shape.
+/// The kinds of collider shape (one per collider type).
 using ShapeKind = ColliderShape;
 
 /// Everything a collider's shape is built from; a change means a rebuild.
@@ -93,7 +93,8 @@ struct BodyRecord {
     std::uint64_t key = 0;           // the body's handle key
     std::uint64_t objectKey = 0;     // its object's handle key
     std::uint64_t sequence = 0;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // its colliders (the body collides with it, or
+                                                // with its one collider's shape: UpdateBodyShape)
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> children;  // in compound child order
     // Settings as last applied.

@@ -71,7 +71,6 @@ struct Delivery {
 struct ReportState {
     StepPairs steps[2];
     int current = 0;                           // steps[current] is the last step's
-    std::vector<std::pair<int, std::size_t>> moved;  // scratch of the write-back (depth, body index)
     std::vector<std::unique_ptr<Delivery>> deliveries;
     std::size_t depth = 0;                     // deliveries in use
     std::uint64_t nextLeaving = 1;

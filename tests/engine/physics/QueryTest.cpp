@@ -166,8 +166,9 @@ TEST_F(QueryTest, CastsFromInsideABodyOnAMaskedOutLayerNeverTestIt) {
         Names withPlayerLayer;
     };
     const QueryCase cases[] = {
-        {"ground capsule cast", [&](LayerMask m) { return nearest(Physics::CapsuleCast(feet, head, 0.4f, down, 0.2f, m)); },
-         {"none"}, {"none"}},
+        {"ground capsule cast",
+         [&](LayerMask m) { return nearest(Physics::CapsuleCast(feet, head, 0.4f, down, 0.2f, m)); }, {"none"},
+         {"none"}},
         {"wall capsule cast",
          [&](LayerMask m) { return NamesOf(Physics::CapsuleCastAll(feet, head, 0.4f, Vec3(0, 0, 1), 0.2f, m)); },
          {}, {}},
