@@ -11,13 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <vector>
-
-#include <LinearMath/btAlignedAllocator.h>
 
 #include "app/EngineModules.h"
 #include "app/StandInWiring.h"
@@ -30,27 +26,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
-
-// Every allocation of the program is counted (the frame benchmarks report them per frame).
-namespace {
-std::size_t gNewCalls = 0;
-std::size_t gBulletAllocations = 0;
-void* Allocate(std::size_t size) {
-    ++gNewCalls;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* BulletAllocate(std::size_t size) {
-    ++gBulletAllocations;
-    return std::malloc(size);
-}
-}  // namespace
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/engine/physics/CountedAllocations.h"
 
 namespace {
 
@@ -417,13 +393,15 @@ private:
 void SceneFrames(benchmark::State& state, const std::string& name) {
     GameScene scene(name);
     for (int i = 0; i < 60; ++i) scene.Frame();
-    const std::size_t newBefore = gNewCalls;
-    const std::size_t bulletBefore = gBulletAllocations;
+    const std::size_t newBefore = counted_allocations::newCalls;
+    const std::size_t bulletBefore = counted_allocations::bulletCalls;
     for (auto _ : state) scene.Frame();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["x_real_time"] = benchmark::Counter(frames * GameScene::kFrameStep, benchmark::Counter::kIsRate);
-    state.counters["new_per_frame"] = static_cast<double>(gNewCalls - newBefore) / frames;
-    state.counters["bullet_allocs_per_frame"] = static_cast<double>(gBulletAllocations - bulletBefore) / frames;
+    const auto newCalls = static_cast<double>(counted_allocations::newCalls - newBefore);
+    const auto bulletCalls = static_cast<double>(counted_allocations::bulletCalls - bulletBefore);
+    state.counters["new_per_frame"] = newCalls / frames;
+    state.counters["bullet_allocs_per_frame"] = bulletCalls / frames;
 }
 
 // A minute of play, the player standing in the house.
@@ -437,7 +415,7 @@ BENCHMARK(MenuFrame)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(&BulletAllocate, &std::free);
+    counted_allocations::CountBulletAllocations();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

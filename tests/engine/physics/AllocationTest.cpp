@@ -4,38 +4,10 @@
 // Bullet's allocator.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-#include <LinearMath/btAlignedAllocator.h>
-
+#include "CountedAllocations.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-
-namespace {
-
-std::size_t gAllocations = 0;
-
-void* Allocate(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void* BulletAllocate(std::size_t size) {
-    ++gAllocations;
-    return std::malloc(size);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace engine::test {
 namespace {
@@ -49,7 +21,7 @@ public:
 };
 
 TEST(PhysicsAllocations, StepsWithNothingNewToReportAllocateNothing) {
-    btAlignedAllocSetCustom(&BulletAllocate, &std::free);
+    counted_allocations::CountBulletAllocations();
     constexpr float kStep = 0.02f;
     World world;
     PhysicsWorld& physics = world.AddSubsystem<PhysicsWorld>(world);
@@ -93,11 +65,11 @@ TEST(PhysicsAllocations, StepsWithNothingNewToReportAllocateNothing) {
     auto steady = [&](int steps) {
         const int floorBefore = floorEars.stays;
         const int zoneBefore = zoneEars.stays;
-        const std::size_t before = gAllocations;
+        const std::size_t before = counted_allocations::Total();
         for (int i = 0; i < steps; ++i) physics.PhysicsStep(world, kStep);
         EXPECT_EQ(floorEars.stays - floorBefore, steps * 4);  // the crate, the ball, both halves of the pair
         EXPECT_EQ(zoneEars.stays - zoneBefore, steps * 3);    // the sensor and both halves of the pair
-        return gAllocations - before;
+        return counted_allocations::Total() - before;
     };
     // Settle: every pair has entered, and the step's lists have grown to what they need.
     for (int i = 0; i < 20; ++i) physics.PhysicsStep(world, kStep);
@@ -133,11 +105,10 @@ TEST(PhysicsAllocations, StepsWithNothingNewToReportAllocateNothing) {
             return found;
         };
         EXPECT_EQ(casts(), 6);
-        const std::size_t before = gAllocations;
+        const std::size_t before = counted_allocations::Total();
         EXPECT_EQ(casts(), 6);
-        EXPECT_EQ(gAllocations - before, 0u);
+        EXPECT_EQ(counted_allocations::Total() - before, 0u);
     }
-    btAlignedAllocSetCustom(nullptr, nullptr);
 }
 
 }  // namespace
