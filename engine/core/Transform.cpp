@@ -8,11 +8,22 @@
 
 namespace engine {
 
-void Transform::SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
+void Transform::Changed() {
+    ++changeCount_;
+    for (Transform* child : children_) child->Changed();
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    Changed();
+}
 
 Vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
 
-void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = math::Euler(degrees); }
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    localRotation_ = math::Euler(degrees);
+    Changed();
+}
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 local = math::TRS(localPosition_, localRotation_, localScale_);
@@ -30,6 +41,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 position) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quat Transform::rotation() const {
@@ -41,6 +53,7 @@ Quat Transform::rotation() const {
 void Transform::SetRotation(Quat rotation) {
     Quat local = parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation : rotation;
     localRotation_ = glm::normalize(local);
+    Changed();
 }
 
 Vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
@@ -84,6 +97,7 @@ void Transform::Rotate(Vec3 eulerDegrees, Space space) {
     const Quat turn = math::Euler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
+        Changed();
     } else {
         SetRotation(turn * rotation());
     }
@@ -93,6 +107,7 @@ void Transform::Rotate(Vec3 axis, float degrees, Space space) {
     const Quat turn = math::AngleAxis(degrees, axis);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * turn);
+        Changed();
     } else {
         SetRotation(turn * rotation());
     }
@@ -118,6 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     gameObject().world().Reparent(*this, parent);
     if (parent_ != parent) return;  // refused
+    Changed();
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
         const Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3(1.0f);

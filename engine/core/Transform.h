@@ -3,6 +3,7 @@
 // degrees; Euler angles read back in [0, 360).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,17 @@ class Transform final : public Component {
 public:
     // Local pose.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        Changed();
+    }
     Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(Quat rotation);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        Changed();
+    }
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
 
@@ -38,6 +45,10 @@ public:
     Vec3 lossyScale() const;
     /// Sets position and rotation in world space at once.
     void SetPositionAndRotation(Vec3 position, Quat rotation);
+    /// Grows whenever the world pose or scale may have changed: a change of this transform, of an
+    /// ancestor, or of its parent. Two equal reads mean it has not moved in between (the physics
+    /// module skips colliders that did not move this way).
+    std::uint64_t changeCount() const { return changeCount_; }
 
     // Axes in world space.
     Vec3 forward() const;
@@ -92,12 +103,15 @@ private:
     friend class World;
     friend class GameObject;
     std::vector<Transform*>& Siblings() const;
+    // Counts a change of the world pose here and everywhere below.
+    void Changed();
 
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

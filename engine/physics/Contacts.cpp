@@ -8,6 +8,7 @@
 #include "engine/physics/Filtering.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Records.h"
+#include "engine/physics/Reports.h"
 
 namespace engine {
 
@@ -15,24 +16,13 @@ using namespace physics_detail;
 
 namespace {
 
-// Collects the colliders of another object whose shapes overlap one object (distance ≤ 0).
-struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    explicit OverlapCollector(const btCollisionObject* self) : self_(self) {}
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int /*partId0*/,
-                             int /*index0*/, const btCollisionObjectWrapper* wrap1, int /*partId1*/,
-                             int /*index1*/) override {
-        if (point.getDistance() > 0.0f) return 0;
-        const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == self_ ? wrap1 : wrap0;
-        ColliderRecord* record = RecordOfWrapper(other);
-        if (record != nullptr && std::find(touched.begin(), touched.end(), record) == touched.end()) {
-            touched.push_back(record);
-        }
-        return 0;
+// Notes whether a pair test found the two shapes touching (distance <= 0).
+struct TouchResult final : btManifoldResult {
+    TouchResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) : btManifoldResult(a, b) {}
+    void addContactPoint(const btVector3& /*normal*/, const btVector3& /*point*/, btScalar distance) override {
+        if (distance <= 0.0f) touching = true;
     }
-    std::vector<ColliderRecord*> touched;
-
-private:
-    const btCollisionObject* self_;
+    bool touching = false;
 };
 
 // A trigger pair reports only when one side belongs to a body (kinematic counts).
@@ -43,30 +33,93 @@ bool TriggerEligible(const ColliderRecord& a, const ColliderRecord& b) {
 }
 
 // The objects whose components hear about a collider: its own, and its body's when that differs.
-std::vector<Ref<GameObject>> Listeners(const Collider& collider, const Rigidbody* body) {
-    std::vector<Ref<GameObject>> out{Ref<GameObject>(collider.gameObject())};
-    if (body != nullptr && &body->gameObject() != &collider.gameObject()) out.emplace_back(body->gameObject());
-    return out;
-}
+struct Listeners {
+    Ref<GameObject> objects[2];
+    int count = 0;
+    Listeners(const Collider& collider, const Rigidbody* body) {
+        objects[count++] = collider.gameObject();
+        if (body != nullptr && &body->gameObject() != &collider.gameObject()) objects[count++] = body->gameObject();
+    }
+};
 
-// Calls f on every component of the objects (enabled or not); entering and staying need the
-// object active, leaving does not.
+// Calls f on every component of the objects (enabled or not), as they were when each object's
+// turn came; entering and staying need the object active, leaving does not.
 template <class F>
-void ForEachListener(const std::vector<Ref<GameObject>>& objects, bool leaving, F&& f) {
-    for (const Ref<GameObject>& ref : objects) {
-        GameObject* object = ref.get();
+void ForEachListener(const Listeners& listeners, bool leaving, std::vector<Ref<Component>>& components, F&& f) {
+    for (int i = 0; i < listeners.count; ++i) {
+        GameObject* object = listeners.objects[i].get();
         if (object == nullptr || (!leaving && !object->activeInHierarchy())) continue;
-        std::vector<Ref<Component>> components;
-        for (Component* c : object->GetComponents<Component>()) components.emplace_back(c);
+        components.clear();
+        for (const auto& c : object->components()) components.emplace_back(c.get());
         for (const Ref<Component>& c : components) {
             if (Component* component = c.get()) f(*component);
         }
     }
 }
 
+// Takes the next reusable delivery for the length of one report.
+class DeliveryScope {
+public:
+    explicit DeliveryScope(ReportState& state) : state_(state) {
+        if (state.depth == state.deliveries.size()) state.deliveries.push_back(std::make_unique<Delivery>());
+        delivery_ = state.deliveries[state.depth++].get();
+    }
+    ~DeliveryScope() { --state_.depth; }
+    DeliveryScope(const DeliveryScope&) = delete;
+    DeliveryScope& operator=(const DeliveryScope&) = delete;
+    Delivery& operator*() const { return *delivery_; }
+
+private:
+    ReportState& state_;
+    Delivery* delivery_ = nullptr;
+};
+
+// True when a sorted list holds a live pair of this key.
+template <class Pair>
+bool LiveIn(const std::vector<Pair>& pairs, const PairKey& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const Pair& p, const PairKey& k) { return p.key < k; });
+    return it != pairs.end() && it->key == key && it->live;
+}
+
+// True when a sorted list holds a pair of this key, live or not.
+template <class Pair>
+bool FoundIn(const std::vector<Pair>& pairs, const PairKey& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const Pair& p, const PairKey& k) { return p.key < k; });
+    return it != pairs.end() && it->key == key;
+}
+
 }  // namespace
 
-void PhysicsWorld::FindTriggerPairs(std::map<PairKey, TriggerPair>& out) {
+bool PhysicsWorld::Touching(const btCollisionObject& trigger, const btCollisionObject& other,
+                            const btCollisionShape& shape, const btTransform& pose, int childIndex) const {
+    // What Bullet's contactPairTest does, shape by shape: a compound body's pair test would build
+    // (and allocate) a compound algorithm on every call.
+    const btCollisionObjectWrapper a(nullptr, trigger.getCollisionShape(), &trigger, trigger.getWorldTransform(), -1,
+                                     -1);
+    const btCollisionObjectWrapper b(nullptr, &shape, &other, pose, -1, childIndex);
+    btCollisionAlgorithm* algorithm = dispatcher_->findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (algorithm == nullptr) return false;
+    TouchResult result(&a, &b);
+    algorithm->processCollision(&a, &b, bullet_->getDispatchInfo(), &result);
+    algorithm->~btCollisionAlgorithm();
+    dispatcher_->freeCollisionAlgorithm(algorithm);
+    return result.touching;
+}
+
+void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
+    out.clear();
+    auto add = [&out](const ColliderRecord& trigger, const ColliderRecord& hit) {
+        const bool low = trigger.sequence < hit.sequence;
+        const ColliderRecord& a = low ? trigger : hit;
+        const ColliderRecord& b = low ? hit : trigger;
+        TriggerPair found;
+        found.key = PairKey{a.sequence, b.sequence};
+        found.a = a.ref;
+        found.b = b.ref;
+        out.push_back(found);
+    };
     for (auto& record : colliders_) {
         ColliderRecord& trigger = *record;
         if (trigger.dead || !trigger.trigger || !trigger.object) continue;
@@ -75,34 +128,34 @@ void PhysicsWorld::FindTriggerPairs(std::map<PairKey, TriggerPair>& out) {
         for (int i = 0; i < pairs.size(); ++i) {
             const btBroadphasePair& pair = pairs[i];
             auto* proxy = pair.m_pProxy0->m_clientObject == ghost ? pair.m_pProxy1 : pair.m_pProxy0;
-            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            std::vector<ColliderRecord*> candidates;
+            const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (ColliderRecord* single = RecordOfObject(other)) {
                 // Two triggers meet once, from the one enabled first.
                 if (single->trigger && single->sequence < trigger.sequence) continue;
                 if (!TriggerEligible(trigger, *single)) continue;
-                candidates.push_back(single);
-            } else if (BodyRecord* body = BodyOfObject(other)) {
-                if (body->dead) continue;
-                for (ColliderRecord* child : body->children) {
-                    if (TriggerEligible(trigger, *child)) candidates.push_back(child);
+                if (Touching(*ghost, *other, *other->getCollisionShape(), other->getWorldTransform(), -1)) {
+                    add(trigger, *single);
                 }
-            }
-            if (candidates.empty()) continue;
-            OverlapCollector overlap(ghost);
-            bullet_->contactPairTest(ghost, other, overlap);
-            for (ColliderRecord* touched : overlap.touched) {
-                if (std::find(candidates.begin(), candidates.end(), touched) == candidates.end()) continue;
-                const bool low = trigger.sequence < touched->sequence;
-                const ColliderRecord& a = low ? trigger : *touched;
-                const ColliderRecord& b = low ? *touched : trigger;
-                out.try_emplace(PairKey{a.sequence, b.sequence}, TriggerPair{a.ref, b.ref});
+            } else if (BodyRecord* body = BodyOfObject(other); body != nullptr && !body->dead) {
+                for (ColliderRecord* child : body->children) {
+                    if (!TriggerEligible(trigger, *child) || !child->shape) continue;
+                    const btTransform pose =
+                        other->getWorldTransform() * body->compound->getChildTransform(child->childIndex);
+                    if (Touching(*ghost, *other, *child->shape, pose, child->childIndex)) add(trigger, *child);
+                }
             }
         }
     }
+    // Sorted by pair key, each pair once: the lists are searched by key.
+    std::sort(out.begin(), out.end(), [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
+    auto same = [](const TriggerPair& x, const TriggerPair& y) { return x.key == y.key; };
+    out.erase(std::unique(out.begin(), out.end(), same), out.end());
 }
 
-void PhysicsWorld::FindContactPairs(std::map<PairKey, ContactPair>& out) const {
+void PhysicsWorld::FindContactPairs(StepPairs& out) const {
+    out.contacts.clear();
+    std::vector<KeyedPoint>& points = out.points;
+    points.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(m);
@@ -115,106 +168,121 @@ void PhysicsWorld::FindContactPairs(std::map<PairKey, ContactPair>& out) const {
             const ColliderRecord* r1 = RecordAt(object1, point.m_index1);
             if (r0 == nullptr || r1 == nullptr || r0->dead || r1->dead || !PairAllowed(*r0, *r1)) continue;
             const bool swapped = r0->sequence > r1->sequence;
-            const ColliderRecord& a = swapped ? *r1 : *r0;
-            const ColliderRecord& b = swapped ? *r0 : *r1;
-            auto [it, added] = out.try_emplace(PairKey{a.sequence, b.sequence});
-            ContactPair& pair = it->second;
-            if (added) {
-                pair.a = a.ref;
-                pair.b = b.ref;
-                if (a.attached != nullptr) {
-                    pair.bodyA = a.attached->ref;
-                    pair.velocityA = ToVec(a.attached->velocityBefore);
-                }
-                if (b.attached != nullptr) {
-                    pair.bodyB = b.attached->ref;
-                    pair.velocityB = ToVec(b.attached->velocityBefore);
-                }
-            }
+            KeyedPoint found;
+            found.a = swapped ? r1 : r0;
+            found.b = swapped ? r0 : r1;
+            found.key = PairKey{found.a->sequence, found.b->sequence};
+            found.order = points.size();
             // Bullet's normal points from object 1 towards object 0.
             const Vec3 normal = ToVec(point.m_normalWorldOnB);
-            ContactPoint contact;
+            ContactPoint& contact = found.point;
             contact.point = 0.5f * (ToVec(point.getPositionWorldOnA()) + ToVec(point.getPositionWorldOnB()));
             contact.normal = swapped ? -normal : normal;
             contact.separation = point.getDistance();
-            contact.thisCollider = a.ref;
-            contact.otherCollider = b.ref;
-            pair.contacts.push_back(contact);
+            contact.thisCollider = found.a->ref;
+            contact.otherCollider = found.b->ref;
+            points.push_back(found);
         }
+    }
+    std::sort(points.begin(), points.end(), [](const KeyedPoint& x, const KeyedPoint& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const KeyedPoint& first = points[i];
+        if (!out.contacts.empty() && out.contacts.back().key == first.key) {
+            ++out.contacts.back().pointCount;
+            continue;
+        }
+        ContactPair pair;
+        pair.key = first.key;
+        pair.a = first.a->ref;
+        pair.b = first.b->ref;
+        if (first.a->attached != nullptr) {
+            pair.bodyA = first.a->attached->ref;
+            pair.velocityA = ToVec(first.a->attached->velocityBefore);
+        }
+        if (first.b->attached != nullptr) {
+            pair.bodyB = first.b->attached->ref;
+            pair.velocityB = ToVec(first.b->attached->velocityBefore);
+        }
+        pair.firstPoint = i;
+        pair.pointCount = 1;
+        out.contacts.push_back(pair);
     }
 }
 
-void PhysicsWorld::Report(float /*step*/) {
-    std::map<PairKey, TriggerPair> triggers;
-    FindTriggerPairs(triggers);
-    std::map<PairKey, ContactPair> contacts;
-    FindContactPairs(contacts);
-
-    std::vector<TriggerEvent> triggerEvents;
-    for (const auto& [key, pair] : triggerPairs_) {
-        if (!triggers.contains(key)) triggerEvents.push_back({ReportKind::Exit, key, pair.a, pair.b});
+void PhysicsWorld::Report() {
+    ReportState& state = *reports_;
+    state.current ^= 1;
+    StepPairs& now = state.now();
+    const StepPairs& before = state.before();
+    FindTriggerPairs(now.triggers);
+    FindContactPairs(now);
+    for (TriggerPair& pair : now.triggers) pair.stays = LiveIn(before.triggers, pair.key);
+    for (ContactPair& pair : now.contacts) pair.stays = LiveIn(before.contacts, pair.key);
+    // Exits, then enters, then stays; triggers first. Reports sent from inside these calls (a
+    // collider leaving) change only the live flags of this step's pairs, never the lists.
+    for (const TriggerPair& pair : before.triggers) {
+        if (pair.live && !FoundIn(now.triggers, pair.key)) DeliverTrigger(ReportKind::Exit, pair);
     }
-    for (const auto& [key, pair] : triggers) {
-        if (!triggerPairs_.contains(key)) triggerEvents.push_back({ReportKind::Enter, key, pair.a, pair.b});
+    for (const TriggerPair& pair : now.triggers) {
+        if (!pair.stays) DeliverTrigger(ReportKind::Enter, pair);
     }
-    for (const auto& [key, pair] : triggers) {
-        if (triggerPairs_.contains(key)) triggerEvents.push_back({ReportKind::Stay, key, pair.a, pair.b});
+    for (const TriggerPair& pair : now.triggers) {
+        if (pair.stays) DeliverTrigger(ReportKind::Stay, pair);
     }
-    std::vector<CollisionEvent> collisionEvents;
-    for (const auto& [key, pair] : contactPairs_) {
-        if (contacts.contains(key)) continue;
-        ContactPair ended = pair;
-        ended.contacts.clear();
-        collisionEvents.push_back({ReportKind::Exit, key, std::move(ended)});
+    for (const ContactPair& pair : before.contacts) {
+        if (pair.live && !FoundIn(now.contacts, pair.key)) DeliverCollision(ReportKind::Exit, pair, before);
     }
-    for (const auto& [key, pair] : contacts) {
-        if (!contactPairs_.contains(key)) collisionEvents.push_back({ReportKind::Enter, key, pair});
+    for (const ContactPair& pair : now.contacts) {
+        if (!pair.stays) DeliverCollision(ReportKind::Enter, pair, now);
     }
-    for (const auto& [key, pair] : contacts) {
-        if (contactPairs_.contains(key)) collisionEvents.push_back({ReportKind::Stay, key, pair});
+    for (const ContactPair& pair : now.contacts) {
+        if (pair.stays) DeliverCollision(ReportKind::Stay, pair, now);
     }
-    triggerPairs_ = std::move(triggers);
-    contactPairs_ = std::move(contacts);
-    for (const TriggerEvent& event : triggerEvents) DeliverTrigger(event);
-    for (const CollisionEvent& event : collisionEvents) DeliverCollision(event);
 }
 
 void PhysicsWorld::ReportLeaving(std::uint64_t sequence) {
     auto involves = [sequence](const PairKey& key) { return key.first == sequence || key.second == sequence; };
-    std::vector<TriggerEvent> triggerEvents;
-    for (auto it = triggerPairs_.begin(); it != triggerPairs_.end();) {
-        if (involves(it->first)) {
-            triggerEvents.push_back({ReportKind::Exit, it->first, it->second.a, it->second.b});
-            it = triggerPairs_.erase(it);
-        } else {
-            ++it;
+    ReportState& state = *reports_;
+    StepPairs& now = state.now();
+    // Every pair of the collider ends first, so reports sent from the exits do not see them.
+    const std::uint64_t leaving = state.nextLeaving++;
+    bool any = false;
+    for (TriggerPair& pair : now.triggers) {
+        if (pair.live && involves(pair.key)) {
+            pair.live = false;
+            pair.leaving = leaving;
+            any = true;
         }
     }
-    std::vector<CollisionEvent> collisionEvents;
-    for (auto it = contactPairs_.begin(); it != contactPairs_.end();) {
-        if (involves(it->first)) {
-            ContactPair ended = std::move(it->second);
-            ended.contacts.clear();
-            collisionEvents.push_back({ReportKind::Exit, it->first, std::move(ended)});
-            it = contactPairs_.erase(it);
-        } else {
-            ++it;
+    for (ContactPair& pair : now.contacts) {
+        if (pair.live && involves(pair.key)) {
+            pair.live = false;
+            pair.leaving = leaving;
+            any = true;
         }
     }
-    for (const TriggerEvent& event : triggerEvents) DeliverTrigger(event);
-    for (const CollisionEvent& event : collisionEvents) DeliverCollision(event);
+    if (!any) return;
+    for (const TriggerPair& pair : now.triggers) {
+        if (pair.leaving == leaving) DeliverTrigger(ReportKind::Exit, pair);
+    }
+    for (const ContactPair& pair : now.contacts) {
+        if (pair.leaving == leaving) DeliverCollision(ReportKind::Exit, pair, now);
+    }
 }
 
-void PhysicsWorld::DeliverTrigger(const TriggerEvent& event) const {
+void PhysicsWorld::DeliverTrigger(ReportKind report, const TriggerPair& pair) {
     // A pair that ended while earlier reports were delivered no longer enters or stays.
-    if (event.report != ReportKind::Exit && !triggerPairs_.contains(event.key)) return;
-    Collider* a = event.a.get();
-    Collider* b = event.b.get();
+    if (report != ReportKind::Exit && !pair.live) return;
+    Collider* a = pair.a.get();
+    Collider* b = pair.b.get();
     if (a == nullptr || b == nullptr) return;
-    const bool leaving = event.report == ReportKind::Exit;
+    const bool leaving = report == ReportKind::Exit;
     auto send = [&](Collider& self, Collider& other) {
-        ForEachListener(Listeners(self, AttachedBody(self)), leaving, [&](Component& c) {
-            switch (event.report) {
+        const DeliveryScope delivery(*reports_);
+        ForEachListener(Listeners(self, AttachedBody(self)), leaving, (*delivery).components, [&](Component& c) {
+            switch (report) {
                 case ReportKind::Enter:
                     c.OnTriggerEnter(other);
                     break;
@@ -228,34 +296,40 @@ void PhysicsWorld::DeliverTrigger(const TriggerEvent& event) const {
         });
     };
     send(*a, *b);
-    if (event.report != ReportKind::Exit && !triggerPairs_.contains(event.key)) return;
-    if (event.a.get() == nullptr || event.b.get() == nullptr) return;
+    if (report != ReportKind::Exit && !pair.live) return;
+    a = pair.a.get();
+    b = pair.b.get();
+    if (a == nullptr || b == nullptr) return;
     send(*b, *a);
 }
 
-void PhysicsWorld::DeliverCollision(const CollisionEvent& event) const {
-    if (event.report != ReportKind::Exit && !contactPairs_.contains(event.key)) return;
-    const ContactPair& pair = event.pair;
+void PhysicsWorld::DeliverCollision(ReportKind report, const ContactPair& pair, const StepPairs& step) {
+    if (report != ReportKind::Exit && !pair.live) return;
     auto send = [&](bool sideA) {
         Collider* self = (sideA ? pair.a : pair.b).get();
         Collider* other = (sideA ? pair.b : pair.a).get();
         if (self == nullptr || other == nullptr) return;
-        Collision collision;
+        const DeliveryScope delivery(*reports_);
+        Collision& collision = (*delivery).collision;
         collision.collider = other;
         collision.rigidbody = sideA ? pair.bodyB : pair.bodyA;
         collision.gameObject = other->gameObject();
         collision.transform = other->transform();
         collision.relativeVelocity = sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
-        collision.contacts = pair.contacts;
-        if (!sideA) {
-            for (ContactPoint& contact : collision.contacts) {
-                contact.normal = -contact.normal;
-                std::swap(contact.thisCollider, contact.otherCollider);
+        collision.contacts.clear();
+        if (report != ReportKind::Exit) {
+            for (std::size_t i = pair.firstPoint; i < pair.firstPoint + pair.pointCount; ++i) {
+                ContactPoint contact = step.points[i].point;
+                if (!sideA) {
+                    contact.normal = -contact.normal;
+                    std::swap(contact.thisCollider, contact.otherCollider);
+                }
+                collision.contacts.push_back(contact);
             }
         }
         const Rigidbody* body = (sideA ? pair.bodyA : pair.bodyB).get();
-        ForEachListener(Listeners(*self, body), event.report == ReportKind::Exit, [&](Component& c) {
-            switch (event.report) {
+        ForEachListener(Listeners(*self, body), report == ReportKind::Exit, (*delivery).components, [&](Component& c) {
+            switch (report) {
                 case ReportKind::Enter:
                     c.OnCollisionEnter(collision);
                     break;
@@ -269,7 +343,7 @@ void PhysicsWorld::DeliverCollision(const CollisionEvent& event) const {
         });
     };
     send(true);
-    if (event.report != ReportKind::Exit && !contactPairs_.contains(event.key)) return;
+    if (report != ReportKind::Exit && !pair.live) return;
     send(false);
 }
 

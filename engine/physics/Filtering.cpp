@@ -13,7 +13,7 @@
 namespace engine::physics_detail {
 namespace {
 
-// Compound children (and what they meet) are filtered shape by shape.
+// Colliders are filtered shape by shape (compound children, and what they meet).
 bool ChildPairAllowed(const btCollisionShape* shape0, const btCollisionShape* shape1) {
     const ColliderRecord* a = RecordOfShape(shape0);
     const ColliderRecord* b = RecordOfShape(shape1);
@@ -43,11 +43,14 @@ bool ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0,
     return true;
 }
 
-// The simulation's pass over broad-phase pairs: pairs with a trigger make no contacts.
+// The simulation's pass over broad-phase pairs: pairs with a trigger make no contacts; two
+// single shapes (standalone colliders, bodies of one collider) are filtered here, the children
+// of compound bodies by the child callbacks.
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if (btGhostObject::upcast(object0) != nullptr || btGhostObject::upcast(object1) != nullptr) return;
+    if (!ChildPairAllowed(object0->getCollisionShape(), object1->getCollisionShape())) return;
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

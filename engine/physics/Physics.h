@@ -47,7 +47,7 @@ struct PhysicMaterial {
 
 /// A body moved by the simulation (or kinematic: moved by its transform). Its centre of mass is
 /// its object's origin; its inertia comes from the bounds of its colliders.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     float mass = 1.0f;               ///< kilograms (at least 1e-6)
     float drag = 0.0f;               ///< per second: each step the velocity is × 1 / (1 + drag × step)
@@ -101,6 +101,9 @@ private:
     Vec3 angularVelocity_{0.0f};  // radians per second, likewise
 };
 
+/// The shape of a collider, one per collider type.
+enum class ColliderShape { Box, Sphere, Capsule, Mesh };
+
 /// The base of every collider (registered, so a field may name any kind of collider).
 class Collider : public Component {
 public:
@@ -113,29 +116,44 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// The collider's centre in world space.
     Vec3 worldCenter() const;
+    /// Which of the collider types this is (the physics module builds its shape by it).
+    ColliderShape shape() const { return shape_; }
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    /// Each collider type names its shape.
+    explicit Collider(ColliderShape shape) : shape_(shape) {}
+
+private:
+    ColliderShape shape_;
 };
 
 /// A box collider.
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
+    /// A 1 m cube about the object's origin.
+    BoxCollider() : Collider(ColliderShape::Box) {}
     Vec3 size{1.0f};                 ///< edge lengths in local axes, metres
     static void Describe(TypeBuilder<BoxCollider>& t);
 };
 
 /// A sphere collider.
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
+    /// A ball of radius 0.5 m about the object's origin.
+    SphereCollider() : Collider(ColliderShape::Sphere) {}
     float radius = 0.5f;             ///< metres (scaled by the largest axis scale)
     static void Describe(TypeBuilder<SphereCollider>& t);
 };
 
 /// A capsule collider along the local y axis (direction 1), x (0) or z (2). Height and radius
 /// may change at run time (postures).
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
+    /// An upright capsule 2 m tall, radius 0.5 m.
+    CapsuleCollider() : Collider(ColliderShape::Capsule) {}
     float radius = 0.5f;             ///< metres
     float height = 2.0f;             ///< metres from end to end, caps included (at least 2 × radius)
     int direction = 1;               ///< 0 x, 1 y, 2 z
@@ -145,8 +163,10 @@ public:
 /// A triangle mesh (level geometry): vertices in local space, three indices a triangle. Always
 /// static: under a Rigidbody it follows its transform without joining the body. As a trigger it
 /// reports what touches its triangles.
-class MeshCollider : public Collider {
+class MeshCollider final : public Collider {
 public:
+    /// A mesh of no triangles yet.
+    MeshCollider() : Collider(ColliderShape::Mesh) {}
     std::vector<Vec3> vertices;
     std::vector<int> triangles;
     bool walkable = true;            ///< baked into the navigation mesh

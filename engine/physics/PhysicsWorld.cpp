@@ -10,6 +10,7 @@
 #include "engine/physics/Convert.h"
 #include "engine/physics/Filtering.h"
 #include "engine/physics/Records.h"
+#include "engine/physics/Reports.h"
 #include "engine/physics/Shapes.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ btTransform WorldPoseOf(const Collider& collider, const ShapeKey& key) {
 
 // --- the module ----------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), rules_(std::make_unique<PairRules>()) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), rules_(std::make_unique<PairRules>()), reports_(std::make_unique<ReportState>()) {
     InstallBulletHooks();
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<FilteringDispatcher>(configuration_.get());
@@ -113,7 +115,7 @@ void PhysicsWorld::PhysicsStep(World& /*world*/, float stepSeconds) {
     bullet_->stepSimulation(stepSeconds, 0);
     WriteBack();
     PlaceStandaloneUnderBodies();
-    Report(stepSeconds);
+    Report();
 }
 
 // --- settings ------------------------------------------------------------------------------------
@@ -303,12 +305,25 @@ void PhysicsWorld::Compact() {
     std::erase_if(bodies_, [](const auto& r) { return r->dead; });
 }
 
+void PhysicsWorld::SyncCollider(ColliderRecord& r) {
+    const Collider* collider = r.ref.get();
+    if (collider != nullptr && collider->transform().changeCount() == r.transformChanges &&
+        collider->isTrigger == r.trigger && collider->gameObject().layer() == r.layer &&
+        collider->material == r.material && (r.shape == nullptr || r.childIndex >= 0 || r.object != nullptr) &&
+        ShapeKeyOf(*collider, r.shapeKey.scale) == r.shapeKey) {
+        return;  // neither moved nor changed: Bullet has it as it is
+    }
+    RefreshCollider(r);
+}
+
 void PhysicsWorld::RefreshCollider(ColliderRecord& r) {
     const Collider* collider = r.ref.get();
     if (collider == nullptr) {
         RemoveColliderRecord(r);
         return;
     }
+    ++colliderSyncs_;
+    r.transformChanges = collider->transform().changeCount();
     const GameObject& object = collider->gameObject();
     const ShapeKey key = ShapeKeyOf(*collider, object.transform().lossyScale());
     BodyRecord* owner = OwnerOf(object);
@@ -358,6 +373,7 @@ void PhysicsWorld::DetachCollider(ColliderRecord& r) {
         if (index < body.children.size()) body.children[index]->childIndex = static_cast<int>(index);
         body.massDirty = true;
         body.body->activate(true);
+        UpdateBodyShape(body);
         if (body.body->getBroadphaseHandle()) bullet_->updateSingleAabb(body.body.get());
     }
     r.childIndex = -1;
@@ -380,6 +396,7 @@ void PhysicsWorld::AttachCollider(ColliderRecord& r, const Collider& collider) {
         r.placed = local;
         body.massDirty = true;
         body.body->activate(true);
+        UpdateBodyShape(body);
         if (body.body->getBroadphaseHandle()) bullet_->updateSingleAabb(body.body.get());
         return;
     }
@@ -416,6 +433,7 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r, const Collider& collider) {
         r.placed = local;
         body.compound->updateChildTransform(r.childIndex, local);
         body.body->activate(true);
+        UpdateBodyShape(body);
         return;
     }
     if (!r.object) return;
@@ -424,6 +442,22 @@ void PhysicsWorld::PlaceCollider(ColliderRecord& r, const Collider& collider) {
     r.placed = pose;
     r.object->setWorldTransform(pose);
     bullet_->updateSingleAabb(r.object.get());
+}
+
+void PhysicsWorld::UpdateBodyShape(BodyRecord& b) {
+    // A body of one collider at its centre of mass collides with that collider's own shape:
+    // casts and contacts against a shape inside a compound cost more for nothing.
+    btCollisionShape* shape = b.compound.get();
+    if (b.children.size() == 1 && b.children.front()->placed == btTransform::getIdentity()) {
+        shape = b.children.front()->shape.get();
+    }
+    btRigidBody& body = *b.body;
+    if (body.getCollisionShape() == shape) return;
+    body.setCollisionShape(shape);
+    if (btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+        // The body's pairs kept collision algorithms made for the other shape.
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
+    }
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& b) {
@@ -552,7 +586,7 @@ void PhysicsWorld::Refresh(float step) {
         if (!b.dead) RefreshBodyPose(b);
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (!colliders_[i]->dead) RefreshCollider(*colliders_[i]);
+        if (!colliders_[i]->dead) SyncCollider(*colliders_[i]);
     }
     for (auto& b : bodies_) {
         if (!b->dead && b->massDirty) UpdateMass(*b);
@@ -562,10 +596,12 @@ void PhysicsWorld::Refresh(float step) {
 }
 
 void PhysicsWorld::WriteBack() {
-    // Bodies higher in the hierarchy first: writing a parent moves its children's transforms.
-    std::vector<std::pair<int, BodyRecord*>> moved;
-    for (auto& record : bodies_) {
-        BodyRecord& b = *record;
+    // Bodies higher in the hierarchy first (then in the order they joined): writing a parent
+    // moves its children's transforms.
+    std::vector<std::pair<int, std::size_t>>& moved = moved_;
+    moved.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        BodyRecord& b = *bodies_[i];
         if (b.dead || b.kinematic) continue;
         if (!b.activeBefore && !b.body->isActive()) continue;
         CapAngularVelocity(b);
@@ -573,19 +609,20 @@ void PhysicsWorld::WriteBack() {
         if (rb == nullptr) continue;
         int depth = 0;
         for (const Transform* t = rb->transform().parent(); t != nullptr; t = t->parent()) ++depth;
-        moved.emplace_back(depth, &b);
+        moved.emplace_back(depth, i);
     }
-    std::stable_sort(moved.begin(), moved.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (const auto& [depth, b] : moved) {
-        const btTransform& pose = b->body->getWorldTransform();
-        b->ref->transform().SetPositionAndRotation(ToVec(pose.getOrigin()), ToQuat(pose.getRotation()));
+    std::sort(moved.begin(), moved.end());
+    for (const auto& [depth, index] : moved) {
+        const BodyRecord& b = *bodies_[index];
+        const btTransform& pose = b.body->getWorldTransform();
+        b.ref->transform().SetPositionAndRotation(ToVec(pose.getOrigin()), ToQuat(pose.getRotation()));
     }
     // Keep what the transforms read back, so the next step sees no move by code.
-    for (const auto& [depth, b] : moved) {
-        const Transform& t = b->ref->transform();
-        b->pose = t.position();
-        b->rotation = t.rotation();
+    for (const auto& [depth, index] : moved) {
+        BodyRecord& b = *bodies_[index];
+        const Transform& t = b.ref->transform();
+        b.pose = t.position();
+        b.rotation = t.rotation();
     }
 }
 

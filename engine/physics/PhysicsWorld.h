@@ -9,7 +9,10 @@
 // each physics step, after the components' FixedUpdate:
 //   1. code changes are pushed in: static colliders and triggers follow their transforms,
 //      kinematic bodies are driven by theirs, a dynamic body whose transform was moved by code
-//      is teleported there; shapes, trigger flags and body settings are rebuilt where changed;
+//      is teleported there; shapes, trigger flags and body settings are rebuilt where changed.
+//      A collider whose transform did not change (Transform::changeCount) and whose fields,
+//      layer and material are as last pushed is left as it is, so still level geometry costs a
+//      few comparisons per collider;
 //   2. the world advances by one step (forces added since the last step act over it, then end);
 //   3. dynamic bodies write their poses to their transforms;
 //   4. trigger reports, then collision reports, go to the components of both objects: exits,
@@ -27,7 +30,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -49,6 +51,10 @@ namespace physics_detail {
 struct ColliderRecord;
 struct BodyRecord;
 struct PairRules;
+struct ReportState;
+struct TriggerPair;
+struct ContactPair;
+struct StepPairs;
 class FilteringDispatcher;
 }  // namespace physics_detail
 
@@ -126,6 +132,12 @@ public:
     std::size_t colliderCount() const { return colliders_.size(); }
     /// Number of bodies taking part (and some that left since the last step).
     std::size_t bodyCount() const { return bodies_.size(); }
+    /// Number of times a collider was re-derived from its components (pose, shape, flags) since
+    /// the module began; a step re-derives only the colliders that moved or changed.
+    std::uint64_t colliderSyncs() const { return colliderSyncs_; }
+    /// Number of Bullet objects the queries have passed on to shape-against-shape tests since the
+    /// module began (what their layer masks and trigger choices did not rule out beforehand).
+    std::uint64_t queryShapeTests() const { return queryShapeTests_; }
 
     // --- called by the components (Rigidbody and Collider forward here) ----------------------
     /// A collider became enabled on an active object: it joins.
@@ -162,44 +174,23 @@ public:
 private:
     using ColliderRecord = physics_detail::ColliderRecord;
     using BodyRecord = physics_detail::BodyRecord;
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // record sequences, low first
-
-    struct TriggerPair {
-        Ref<Collider> a;  // lower sequence
-        Ref<Collider> b;
-    };
-    struct ContactPair {
-        Ref<Collider> a;  // lower sequence
-        Ref<Collider> b;
-        Ref<Rigidbody> bodyA;                // the sides' bodies, or null
-        Ref<Rigidbody> bodyB;
-        std::vector<ContactPoint> contacts;  // as side a receives them
-        Vec3 velocityA{0.0f};                // side a's body velocity before the step
-        Vec3 velocityB{0.0f};
-    };
+    using TriggerPair = physics_detail::TriggerPair;
+    using ContactPair = physics_detail::ContactPair;
+    using StepPairs = physics_detail::StepPairs;
     enum class ReportKind { Enter, Stay, Exit };
-    struct TriggerEvent {
-        ReportKind report;
-        PairKey key;
-        Ref<Collider> a;
-        Ref<Collider> b;
-    };
-    struct CollisionEvent {
-        ReportKind report;
-        PairKey key;
-        ContactPair pair;
-    };
 
     // Records (PhysicsWorld.cpp).
     ColliderRecord* FindCollider(const Collider& collider) const;
     BodyRecord* FindBody(const Rigidbody& body) const;
     BodyRecord* OwnerOf(const GameObject& object) const;
+    void SyncCollider(ColliderRecord& record);
     void RefreshCollider(ColliderRecord& record);
     void DetachCollider(ColliderRecord& record);
     void AttachCollider(ColliderRecord& record, const Collider& collider);
     void PlaceCollider(ColliderRecord& record, const Collider& collider);
     void RefreshBodySettings(BodyRecord& record, float step);
     void RefreshBodyPose(BodyRecord& record);
+    void UpdateBodyShape(BodyRecord& record);
     void RebuildBody(BodyRecord& record);
     void UpdateMass(BodyRecord& record);
     void ApplyGravity(BodyRecord& record);
@@ -211,12 +202,14 @@ private:
     void WriteBack();
     void CapAngularVelocity(BodyRecord& record) const;
     // Reports (Contacts.cpp).
-    void FindTriggerPairs(std::map<PairKey, TriggerPair>& out);
-    void FindContactPairs(std::map<PairKey, ContactPair>& out) const;
-    void Report(float step);
+    bool Touching(const btCollisionObject& trigger, const btCollisionObject& other, const btCollisionShape& shape,
+                  const btTransform& pose, int childIndex) const;
+    void FindTriggerPairs(std::vector<TriggerPair>& out);
+    void FindContactPairs(StepPairs& out) const;
+    void Report();
     void ReportLeaving(std::uint64_t sequence);
-    void DeliverTrigger(const TriggerEvent& event) const;
-    void DeliverCollision(const CollisionEvent& event) const;
+    void DeliverTrigger(ReportKind report, const TriggerPair& pair);
+    void DeliverCollision(ReportKind report, const ContactPair& pair, const StepPairs& step);
     void CleanFilteredContacts();
     void RecombineMaterials();
 
@@ -233,10 +226,12 @@ private:
     std::unique_ptr<btOverlappingPairCallback> ghostPairs_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> bullet_;
-    std::map<PairKey, TriggerPair> triggerPairs_;
-    std::map<PairKey, ContactPair> contactPairs_;
+    std::unique_ptr<physics_detail::ReportState> reports_;
+    std::vector<std::pair<int, std::size_t>> moved_;  // the write-back's bodies (depth, index), kept
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t nextSequence_ = 1;
+    std::uint64_t colliderSyncs_ = 0;
+    mutable std::uint64_t queryShapeTests_ = 0;
     float lastStep_ = 0.02f;
     bool needsCompact_ = false;
     bool filtersChanged_ = false;

@@ -17,11 +17,22 @@ namespace {
 struct QueryFilter {
     LayerMask mask;
     bool triggers = true;
+    std::uint64_t* shapeTests = nullptr;  // counts the objects passed on to Bullet's shape tests
 
-    // Broad test on a Bullet object: triggers, and the layer of single colliders.
+    // Broad test on a Bullet object, before Bullet tests shape against shape: a standalone
+    // collider by its own rules, a body when one of its colliders passes. A cast that starts
+    // inside the caster's own body (a character's ground and wall casts) skips that body here,
+    // by its layer, instead of running Bullet's penetration solver against it to no purpose.
     bool AcceptsObject(const btCollisionObject* object) const {
-        if (const ColliderRecord* r = RecordOfObject(object)) return Accepts(*r);
-        return BodyOfObject(object) != nullptr;
+        bool accepted = false;
+        if (const ColliderRecord* r = RecordOfObject(object)) {
+            accepted = Accepts(*r);
+        } else if (const BodyRecord* body = BodyOfObject(object); body != nullptr && !body->dead) {
+            accepted = std::any_of(body->children.begin(), body->children.end(),
+                                   [this](const ColliderRecord* child) { return Accepts(*child); });
+        }
+        if (accepted && shapeTests != nullptr) ++*shapeTests;
+        return accepted;
     }
     // Exact test on one collider, with its object's layer as it is now.
     bool Accepts(const ColliderRecord& r) const {
@@ -129,10 +140,12 @@ public:
 };
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const QueryFilter& filter, const btCollisionObject* self, bool any)
-        : filter_(filter), self_(self), any_(any) {}
+    // Collects the colliders touched into `found`, or (without a list) notes the first one.
+    OverlapCollector(const QueryFilter& filter, const btCollisionObject* self,
+                     std::vector<const ColliderRecord*>* found)
+        : found_(found), filter_(filter), self_(self) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (any_ && !found.empty()) return false;
+        if (found_ == nullptr && any) return false;
         return filter_.AcceptsObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int /*partId0*/,
@@ -142,15 +155,18 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
         const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == self_ ? wrap1 : wrap0;
         const ColliderRecord* record = RecordOfWrapper(other);
         if (record == nullptr || !filter_.Accepts(*record)) return 0;
-        if (std::find(found.begin(), found.end(), record) == found.end()) found.push_back(record);
+        any = true;
+        if (found_ != nullptr && std::find(found_->begin(), found_->end(), record) == found_->end()) {
+            found_->push_back(record);
+        }
         return 0;
     }
-    std::vector<const ColliderRecord*> found;
+    bool any = false;
 
 private:
+    std::vector<const ColliderRecord*>* found_;
     const QueryFilter& filter_;
     const btCollisionObject* self_;
-    bool any_;
 };
 
 RaycastHit ToHit(const Found& found, float length) {
@@ -187,28 +203,33 @@ std::optional<Cast> PrepareCast(Vec3 direction, float maxDistance) {
     return Cast{direction / norm, std::min(maxDistance, kMaxQueryDistance)};
 }
 
-// A capsule shape through two sphere centres, with its pose (Bullet capsules run along y).
-struct CapsuleShape {
-    std::unique_ptr<btConvexShape> shape;
+// A capsule shape through two sphere centres, with its pose (Bullet capsules run along y); a
+// sphere when the centres meet. Kept on the stack: a cast allocates nothing for its shape.
+class CapsuleShape {
+public:
+    CapsuleShape(Vec3 point1, Vec3 point2, float radius)
+        : radius_(std::max(radius, 1e-4f)),
+          axis_(ToBt(point2) - ToBt(point1)),
+          length_(axis_.length()),
+          sphere_(radius_),
+          capsule_(radius_, length_ < 1e-6f ? 0.0f : length_) {
+        center = 0.5f * (ToBt(point1) + ToBt(point2));
+        if (length_ >= 1e-6f) rotation = shortestArcQuat(btVector3(0, 1, 0), axis_ / length_);
+    }
+    CapsuleShape(const CapsuleShape&) = delete;
+    CapsuleShape& operator=(const CapsuleShape&) = delete;
+    btConvexShape& shape() { return length_ < 1e-6f ? static_cast<btConvexShape&>(sphere_) : capsule_; }
+
     btQuaternion rotation = btQuaternion::getIdentity();
     btVector3 center{0, 0, 0};
+
+private:
+    btScalar radius_;
+    btVector3 axis_;
+    btScalar length_;
+    btSphereShape sphere_;
+    btCapsuleShape capsule_;
 };
-CapsuleShape MakeCapsule(Vec3 point1, Vec3 point2, float radius) {
-    CapsuleShape out;
-    const btVector3 a = ToBt(point1);
-    const btVector3 b = ToBt(point2);
-    out.center = 0.5f * (a + b);
-    const btVector3 axis = b - a;
-    const btScalar length = axis.length();
-    const btScalar r = std::max(radius, 1e-4f);
-    if (length < 1e-6f) {
-        out.shape = std::make_unique<btSphereShape>(r);
-    } else {
-        out.shape = std::make_unique<btCapsuleShape>(r, length);
-        out.rotation = shortestArcQuat(btVector3(0, 1, 0), axis / length);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -216,7 +237,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
                                                 TriggerHits triggers) const {
     const auto cast = PrepareCast(direction, maxDistance);
     if (!cast) return std::nullopt;
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &queryShapeTests_};
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + cast->direction * cast->length);
     RayCollector collector(filter, from, to, false);
@@ -229,7 +250,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, fl
                                                  TriggerHits triggers) const {
     const auto cast = PrepareCast(direction, maxDistance);
     if (!cast) return {};
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &queryShapeTests_};
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + cast->direction * cast->length);
     RayCollector collector(filter, from, to, true);
@@ -241,10 +262,11 @@ namespace {
 
 template <class Result>
 Result Sweep(btCollisionWorld& world, const btConvexShape& shape, btQuaternion rotation, btVector3 center,
-             Vec3 direction, float maxDistance, LayerMask mask, TriggerHits triggers, bool all) {
+             Vec3 direction, float maxDistance, LayerMask mask, TriggerHits triggers, bool all,
+             std::uint64_t& shapeTests) {
     const auto cast = PrepareCast(direction, maxDistance);
     if (!cast) return Result{};
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &shapeTests};
     const btTransform from(rotation, center);
     const btTransform to(rotation, center + ToBt(cast->direction * cast->length));
     SweepCollector collector(filter, all);
@@ -263,41 +285,43 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Ve
                                                    LayerMask mask, TriggerHits triggers) const {
     const btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep<std::optional<RaycastHit>>(*bullet_, sphere, btQuaternion::getIdentity(), ToBt(origin), direction,
-                                            maxDistance, mask, triggers, false);
+                                            maxDistance, mask, triggers, false, queryShapeTests_);
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                     LayerMask mask, TriggerHits triggers) const {
     const btSphereShape sphere(std::max(radius, 1e-4f));
     return Sweep<std::vector<RaycastHit>>(*bullet_, sphere, btQuaternion::getIdentity(), ToBt(origin), direction,
-                                          maxDistance, mask, triggers, true);
+                                          maxDistance, mask, triggers, true, queryShapeTests_);
 }
 
 std::optional<RaycastHit> PhysicsWorld::CapsuleCast(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                     float maxDistance, LayerMask mask, TriggerHits triggers) const {
-    const CapsuleShape capsule = MakeCapsule(point1, point2, radius);
-    return Sweep<std::optional<RaycastHit>>(*bullet_, *capsule.shape, capsule.rotation, capsule.center, direction,
-                                            maxDistance, mask, triggers, false);
+    CapsuleShape capsule(point1, point2, radius);
+    return Sweep<std::optional<RaycastHit>>(*bullet_, capsule.shape(), capsule.rotation, capsule.center, direction,
+                                            maxDistance, mask, triggers, false, queryShapeTests_);
 }
 
 std::vector<RaycastHit> PhysicsWorld::CapsuleCastAll(Vec3 point1, Vec3 point2, float radius, Vec3 direction,
                                                      float maxDistance, LayerMask mask, TriggerHits triggers) const {
-    const CapsuleShape capsule = MakeCapsule(point1, point2, radius);
-    return Sweep<std::vector<RaycastHit>>(*bullet_, *capsule.shape, capsule.rotation, capsule.center, direction,
-                                          maxDistance, mask, triggers, true);
+    CapsuleShape capsule(point1, point2, radius);
+    return Sweep<std::vector<RaycastHit>>(*bullet_, capsule.shape(), capsule.rotation, capsule.center, direction,
+                                          maxDistance, mask, triggers, true, queryShapeTests_);
 }
 
 namespace {
 
-std::vector<const ColliderRecord*> Overlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose,
-                                           LayerMask mask, TriggerHits triggers, bool any) {
-    const QueryFilter filter{mask, triggers == TriggerHits::Include};
+// The colliders touching or inside a shape, into `found`; without a list, only whether there is
+// one. True when one was found.
+bool Overlap(btCollisionWorld& world, btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+             TriggerHits triggers, std::vector<const ColliderRecord*>* found, std::uint64_t& shapeTests) {
+    const QueryFilter filter{mask, triggers == TriggerHits::Include, &shapeTests};
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);
-    OverlapCollector collector(filter, &probe, any);
+    OverlapCollector collector(filter, &probe, found);
     world.contactTest(&probe, collector);
-    return collector.found;
+    return collector.any;
 }
 
 }  // namespace
@@ -306,8 +330,9 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 center, float radius
                                                        TriggerHits triggers) const {
     if (!(radius >= 0.0f)) return {};
     btSphereShape sphere(std::max(radius, 1e-4f));
-    std::vector<const ColliderRecord*> found =
-        Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, false);
+    std::vector<const ColliderRecord*> found;
+    Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, &found,
+            queryShapeTests_);
     std::sort(found.begin(), found.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
         return a->sequence < b->sequence;
     });
@@ -320,15 +345,15 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapSphere(Vec3 center, float radius
 bool PhysicsWorld::CheckSphere(Vec3 center, float radius, LayerMask mask, TriggerHits triggers) const {
     if (!(radius >= 0.0f)) return false;
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return !Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, true)
-                .empty();
+    return Overlap(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), mask, triggers, nullptr,
+                   queryShapeTests_);
 }
 
 bool PhysicsWorld::CheckCapsule(Vec3 point1, Vec3 point2, float radius, LayerMask mask, TriggerHits triggers) const {
     if (!(radius >= 0.0f)) return false;
-    CapsuleShape capsule = MakeCapsule(point1, point2, radius);
-    return !Overlap(*bullet_, *capsule.shape, btTransform(capsule.rotation, capsule.center), mask, triggers, true)
-                .empty();
+    CapsuleShape capsule(point1, point2, radius);
+    return Overlap(*bullet_, capsule.shape(), btTransform(capsule.rotation, capsule.center), mask, triggers, nullptr,
+                   queryShapeTests_);
 }
 
 }  // namespace engine

@@ -39,8 +39,8 @@ struct PairRules {
     }
 };
 
-/// The kinds of collider shape.
-enum class ShapeKind { Box, Sphere, Capsule, Mesh };
+/// The kinds of collider shape (one per collider type).
+using ShapeKind = ColliderShape;
 
 /// Everything a collider's shape is built from; a change means a rebuild.
 struct ShapeKey {
@@ -82,6 +82,7 @@ struct ColliderRecord {
     bool inCompound = false;         // a child of the attached body's compound shape
     int childIndex = -1;
     btTransform placed = btTransform::getIdentity();  // last pose pushed (local in a compound)
+    std::uint64_t transformChanges = 0;  // the transform's change count when last re-derived
     bool built = false;              // the shape was built at least once
     bool dead = false;
 };
@@ -92,7 +93,8 @@ struct BodyRecord {
     std::uint64_t key = 0;           // the body's handle key
     std::uint64_t objectKey = 0;     // its object's handle key
     std::uint64_t sequence = 0;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // its colliders (the body collides with it, or
+                                                // with its one collider's shape: UpdateBodyShape)
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRecord*> children;  // in compound child order
     // Settings as last applied.

@@ -21,23 +21,29 @@ constexpr float kBoxMargin = 0.04f;
 
 ShapeKey ShapeKeyOf(const Collider& collider, Vec3 lossyScale) {
     ShapeKey key;
+    key.kind = collider.shape();
     key.center = collider.center;
     key.scale = lossyScale;
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        key.kind = ShapeKind::Box;
-        key.dims = box->size;
-    } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        key.kind = ShapeKind::Sphere;
-        key.dims = Vec3(sphere->radius, 0.0f, 0.0f);
-    } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        key.kind = ShapeKind::Capsule;
-        key.dims = Vec3(capsule->radius, capsule->height, static_cast<float>(std::clamp(capsule->direction, 0, 2)));
-    } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
-        key.kind = ShapeKind::Mesh;
-        key.vertexCount = mesh->vertices.size();
-        key.indexCount = mesh->triangles.size();
-        key.vertexData = mesh->vertices.data();
-        key.indexData = mesh->triangles.data();
+    switch (key.kind) {
+        case ShapeKind::Box:
+            key.dims = static_cast<const BoxCollider&>(collider).size;
+            break;
+        case ShapeKind::Sphere:
+            key.dims = Vec3(static_cast<const SphereCollider&>(collider).radius, 0.0f, 0.0f);
+            break;
+        case ShapeKind::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+            key.dims = Vec3(capsule.radius, capsule.height, static_cast<float>(std::clamp(capsule.direction, 0, 2)));
+            break;
+        }
+        case ShapeKind::Mesh: {
+            const auto& mesh = static_cast<const MeshCollider&>(collider);
+            key.vertexCount = mesh.vertices.size();
+            key.indexCount = mesh.triangles.size();
+            key.vertexData = mesh.vertices.data();
+            key.indexData = mesh.triangles.data();
+            break;
+        }
     }
     return key;
 }

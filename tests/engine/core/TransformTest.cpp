@@ -1,4 +1,6 @@
-// Re-parenting keeps the world pose by default; sibling order.
+// Re-parenting keeps the world pose by default; sibling order; pose changes are counted.
+#include <functional>
+
 #include "CoreFixture.h"
 
 #include "engine/math/Math.h"
@@ -53,6 +55,57 @@ TEST_F(CoreTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(panel.transform().GetChild(3), nullptr);
     kids[2]->transform().SetAsLastSibling();
     EXPECT_EQ(panel.transform().GetChild(2), &kids[2]->transform());
+}
+
+// Every way of moving, turning, scaling or re-parenting a transform counts as a change of it and
+// of everything below it (what moved since the last look is what the physics module re-reads).
+TEST_F(CoreTest, EveryPoseChangeCountsHereAndBelow) {
+    GameObject& body = world.CreateObject("body");
+    GameObject& arm = world.CreateObject("arm", &body.transform());
+    GameObject& hand = world.CreateObject("hand", &arm.transform());
+    GameObject& other = world.CreateObject("other");
+    struct ChangeCase {
+        const char* name;
+        std::function<void(Transform&)> change;
+    };
+    const ChangeCase cases[] = {
+        {"local position", [](Transform& t) { t.SetLocalPosition(Vec3(1, 0, 0)); }},
+        {"local rotation", [](Transform& t) { t.SetLocalRotation(math::Euler(Vec3(0, 30, 0))); }},
+        {"local angles", [](Transform& t) { t.SetLocalEulerAngles(Vec3(0, 40, 0)); }},
+        {"local scale", [](Transform& t) { t.SetLocalScale(Vec3(2, 2, 2)); }},
+        {"position", [](Transform& t) { t.SetPosition(Vec3(0, 3, 0)); }},
+        {"rotation", [](Transform& t) { t.SetRotation(math::Euler(Vec3(10, 0, 0))); }},
+        {"angles", [](Transform& t) { t.SetEulerAngles(Vec3(20, 0, 0)); }},
+        {"position and rotation", [](Transform& t) { t.SetPositionAndRotation(Vec3(4, 0, 0), Quat(1, 0, 0, 0)); }},
+        {"translate", [](Transform& t) { t.Translate(Vec3(0, 0, 1)); }},
+        {"rotate in self space", [](Transform& t) { t.Rotate(Vec3(0, 5, 0)); }},
+        {"rotate about an axis in self space", [](Transform& t) { t.Rotate(Vec3(0, 1, 0), 5.0f); }},
+        {"rotate in world space", [](Transform& t) { t.Rotate(Vec3(0, 5, 0), Space::World); }},
+        {"rotate around a point", [](Transform& t) { t.RotateAround(Vec3(1, 0, 0), Vec3(0, 1, 0), 15.0f); }},
+        {"look at", [](Transform& t) { t.LookAt(Vec3(5, 5, 5)); }},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t armBefore = arm.transform().changeCount();
+        const std::uint64_t handBefore = hand.transform().changeCount();
+        const std::uint64_t bodyBefore = body.transform().changeCount();
+        c.change(arm.transform());
+        EXPECT_GT(arm.transform().changeCount(), armBefore);
+        EXPECT_GT(hand.transform().changeCount(), handBefore);
+        EXPECT_EQ(body.transform().changeCount(), bodyBefore);
+    }
+    // A new parent changes the world pose of what moves, with or without keeping it in place.
+    for (const bool stays : {true, false}) {
+        const std::uint64_t handBefore = hand.transform().changeCount();
+        arm.transform().SetParent(stays ? &other.transform() : &body.transform(), stays);
+        EXPECT_GT(hand.transform().changeCount(), handBefore);
+    }
+    // Reading the pose changes nothing.
+    const std::uint64_t handBefore = hand.transform().changeCount();
+    (void)hand.transform().position();
+    (void)hand.transform().rotation();
+    (void)hand.transform().lossyScale();
+    EXPECT_EQ(hand.transform().changeCount(), handBefore);
 }
 
 TEST_F(CoreTest, DirectionsFollowTheGameConventions) {

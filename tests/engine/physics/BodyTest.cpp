@@ -1,5 +1,8 @@
-// Rigid bodies: force modes, explosions, gravity, kinematic switching, sleeping, determinism.
+// Rigid bodies: force modes, explosions, gravity, kinematic switching, sleeping, the shapes
+// they collide with, determinism.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 
@@ -258,6 +261,90 @@ TEST_F(PhysicsTest, CollidersUnderOneBodyFormOneCompound) {
     const auto back = Physics::Raycast(Vec3(0.2f, 10.0f, -2.0f), Vec3(0, -1, 0));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(back->rigidbody, nullptr);
+}
+
+// The type of the Bullet shape the body at `position` collides with, or -1.
+int BulletShapeAt(PhysicsWorld& physics, Vec3 position) {
+    const btCollisionObjectArray& objects = physics.bullet().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+        const btRigidBody* body = btRigidBody::upcast(objects[i]);
+        if (body == nullptr) continue;
+        const btVector3& origin = body->getWorldTransform().getOrigin();
+        if (Vec3(origin.x(), origin.y(), origin.z()) == position) return body->getCollisionShape()->getShapeType();
+    }
+    return -1;
+}
+
+// A body of one collider at its centre of mass collides with that collider's own shape; any
+// other body with a compound of its colliders.
+TEST_F(PhysicsTest, ABodyOfOneColliderAtItsCentreUsesThatShapeItself) {
+    struct ShapeCase {
+        const char* name;
+        std::function<void(GameObject&)> colliders;
+        int shapeType;
+    };
+    const ShapeCase cases[] = {
+        {"a capsule", [](GameObject& go) { go.AddComponent<CapsuleCollider>(); }, CAPSULE_SHAPE_PROXYTYPE},
+        {"a box", [](GameObject& go) { go.AddComponent<BoxCollider>(); }, BOX_SHAPE_PROXYTYPE},
+        {"a sphere off centre", [](GameObject& go) { go.AddComponent<SphereCollider>().center = Vec3(0, 0.5f, 0); },
+         COMPOUND_SHAPE_PROXYTYPE},
+        {"a box on a child object",
+         [this](GameObject& go) {
+             Box("child", go.transform().position() + Vec3(0, 0, 1), Vec3(1.0f), 0, false, &go.transform());
+         },
+         COMPOUND_SHAPE_PROXYTYPE},
+        {"two colliders",
+         [](GameObject& go) {
+             go.AddComponent<BoxCollider>();
+             go.AddComponent<SphereCollider>();
+         },
+         COMPOUND_SHAPE_PROXYTYPE},
+        {"a trigger only", [](GameObject& go) { go.AddComponent<SphereCollider>().isTrigger = true; },
+         COMPOUND_SHAPE_PROXYTYPE},
+        {"nothing", [](GameObject&) {}, COMPOUND_SHAPE_PROXYTYPE},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Vec3 at(10.0f * static_cast<float>(i), 0.0f, 0.0f);
+        GameObject& go = Object(cases[i].name, at);
+        go.AddComponent<Rigidbody>().useGravity = false;
+        cases[i].colliders(go);
+        physics.SyncTransforms();
+        EXPECT_EQ(BulletShapeAt(physics, at), cases[i].shapeType);
+    }
+}
+
+// A cart of one box gains a runner below it at run time, then loses it: it rests on what it has.
+TEST_F(PhysicsTest, ABodyThatGainsASecondColliderAtRunTimeCollidesWithBoth) {
+    Box("floor", Vec3(0.0f, -0.5f, 0.0f), Vec3(20.0f, 1.0f, 20.0f));
+    GameObject& cart = Object("cart", Vec3(0.0f, 0.5f, 0.0f));
+    cart.AddComponent<BoxCollider>();
+    Rigidbody& body = cart.AddComponent<Rigidbody>();
+    Listen(cart);
+    Step(50);
+    EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.01f);
+    // Lifted, with a runner one metre below: it lands on the runner.
+    cart.transform().SetPosition(Vec3(0.0f, 3.0f, 0.0f));
+    BoxCollider& runner = Box("runner", Vec3(0.0f, 2.0f, 0.0f), Vec3(1.0f), 0, false, &cart.transform());
+    log.clear();
+    Step(100);
+    EXPECT_NEAR(cart.transform().position().y, 1.5f, 0.01f);
+    EXPECT_NEAR(runner.transform().position().y, 0.5f, 0.01f);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.ends_with(" cart collision-enter floor");
+    }));
+    const auto side = Physics::Raycast(Vec3(5.0f, 0.5f, 0.0f), Vec3(-1, 0, 0));
+    ASSERT_TRUE(side.has_value());
+    EXPECT_EQ(side->collider.get(), &runner);
+    EXPECT_EQ(side->rigidbody.get(), &body);
+    const auto top = Physics::Raycast(Vec3(0.0f, 5.0f, 0.0f), Vec3(0, -1, 0));
+    ASSERT_TRUE(top.has_value());
+    EXPECT_EQ(top->collider->gameObject().name(), "cart");
+    EXPECT_EQ(top->rigidbody.get(), &body);
+    // Without the runner it drops onto its own box again.
+    runner.SetEnabled(false);
+    Step(100);
+    EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.01f);
 }
 
 // A scene with a stack, a bouncing ball, a ramp and pushes from FixedUpdate; run twice.

@@ -1,5 +1,6 @@
 // Casts and overlaps against a small fixture along +z.
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 
@@ -141,6 +142,53 @@ TEST_F(QueryTest, CapsuleCastAndCheckCapsule) {
     EXPECT_FALSE(Physics::CheckCapsule(Vec3(-2.0f, 0.0f, 2.0f), Vec3(2.0f, 0.0f, 2.0f), 0.5f));
     EXPECT_TRUE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.0f), 0.1f));
     EXPECT_FALSE(Physics::CheckSphere(Vec3(0.0f, 0.0f, 7.0f), 0.1f, kAllLayers, TriggerHits::Ignore));
+}
+
+// A character's ground and wall casts start inside its own capsule. With its layer left out of
+// the mask, Bullet never tests shape against shape with it; with the layer in, it does (and a
+// cast still does not report the capsule it starts in, while an overlap does).
+TEST_F(QueryTest, CastsFromInsideABodyOnAMaskedOutLayerNeverTestIt) {
+    constexpr int kPlayerLayer = 11;
+    GameObject& player = Object("player", Vec3(0.0f, 0.0f, -10.0f), kPlayerLayer);
+    CapsuleCollider& capsule = player.AddComponent<CapsuleCollider>();
+    capsule.radius = 0.5f;
+    capsule.height = 2.0f;
+    player.AddComponent<Rigidbody>().useGravity = false;
+    physics.SyncTransforms();
+    const Vec3 feet(0.0f, -0.3f, -10.0f);
+    const Vec3 head(0.0f, 0.3f, -10.0f);
+    const Vec3 down(0, -1, 0);
+    auto nearest = [](const std::optional<RaycastHit>& hit) { return Names{NameOf(hit)}; };
+    struct QueryCase {
+        const char* name;
+        std::function<Names(LayerMask)> run;
+        Names withoutPlayerLayer;
+        Names withPlayerLayer;
+    };
+    const QueryCase cases[] = {
+        {"ground capsule cast",
+         [&](LayerMask m) { return nearest(Physics::CapsuleCast(feet, head, 0.4f, down, 0.2f, m)); }, {"none"},
+         {"none"}},
+        {"wall capsule cast",
+         [&](LayerMask m) { return NamesOf(Physics::CapsuleCastAll(feet, head, 0.4f, Vec3(0, 0, 1), 0.2f, m)); },
+         {}, {}},
+        {"ground ray", [&](LayerMask m) { return nearest(Physics::Raycast(feet, down, 2.6f, m)); }, {"none"}, {"none"}},
+        {"sphere cast", [&](LayerMask m) { return nearest(Physics::SphereCast(feet, 0.3f, down, 0.2f, m)); }, {"none"},
+         {"none"}},
+        {"head room", [&](LayerMask m) { return Names{Physics::CheckCapsule(feet, head, 0.3f, m) ? "hit" : "none"}; },
+         {"none"}, {"hit"}},
+        {"overlap", [&](LayerMask m) { return NamesOf(Physics::OverlapSphere(feet, 0.3f, m)); }, {}, {"player"}},
+    };
+    const LayerMask notPlayer{~(1u << kPlayerLayer)};
+    for (const QueryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint64_t before = physics.queryShapeTests();
+        EXPECT_EQ(c.run(notPlayer), c.withoutPlayerLayer);
+        EXPECT_EQ(physics.queryShapeTests() - before, 0u);
+        before = physics.queryShapeTests();
+        EXPECT_EQ(c.run(kAllLayers), c.withPlayerLayer);
+        EXPECT_EQ(physics.queryShapeTests() - before, 1u);
+    }
 }
 
 TEST_F(QueryTest, OverlapSphereListsTouchingColliders) {

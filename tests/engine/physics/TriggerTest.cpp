@@ -95,6 +95,50 @@ TEST_F(TriggerTest, LeavingByDisableDeactivateOrDestroyReportsExitAtOnce) {
     EXPECT_TRUE(log.empty());
 }
 
+// A component that switches a collider off while it hears a report: the pairs of that collider
+// end inside the call (their exits at once), the reports still due for them this step are not
+// sent, and the other reports go on.
+TEST_F(TriggerTest, AColliderSwitchedOffFromAReportEndsItsPairsAtOnce) {
+    class SwitchOff : public Behaviour {
+    public:
+        void OnTriggerStay(Collider& /*other*/) override { Fire(); }
+        void OnCollisionStay(const Collision& /*collision*/) override { Fire(); }
+        Ref<Collider> target;
+
+    private:
+        void Fire() {
+            if (Collider* c = target.get()) c->SetEnabled(false);
+        }
+    };
+    // Two walkers in the zone; two crates resting on a floor beside it.
+    walker->transform().SetPosition(Vec3(0.5f, 0.0f, 0.0f));
+    GameObject& other = Object("other", Vec3(-0.5f, 0.0f, 0.0f));
+    Walker(other);
+    Listen(other);
+    BoxCollider& floor = Box("floor", Vec3(10.0f, -0.5f, 0.0f), Vec3(6.0f, 1.0f, 4.0f));
+    Listen(floor.gameObject());
+    GameObject* crates[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        crates[i] = &Object(i == 0 ? "A" : "B", Vec3(9.0f + 2.0f * static_cast<float>(i), 0.5f, 0.0f));
+        crates[i]->AddComponent<BoxCollider>();
+        crates[i]->AddComponent<Rigidbody>();
+        Listen(*crates[i]);
+    }
+    physics.SyncTransforms();
+    Step(3);
+    zone->gameObject().AddComponent<SwitchOff>().target = other.GetComponent<SphereCollider>();
+    crates[0]->AddComponent<SwitchOff>().target = crates[1]->GetComponent<BoxCollider>();
+    std::uint64_t frame = NextFrame();
+    Step();
+    EXPECT_EQ(LogOf(frame), (Lines{"zone trigger-stay walker", "zone trigger-exit other", "other trigger-exit zone",
+                                   "walker trigger-stay zone", "floor collision-stay A", "A collision-stay floor",
+                                   "floor collision-exit B", "B collision-exit floor"}));
+    frame = NextFrame();
+    Step();
+    EXPECT_EQ(LogOf(frame), (Lines{"zone trigger-stay walker", "walker trigger-stay zone", "floor collision-stay A",
+                                   "A collision-stay floor"}));
+}
+
 TEST_F(TriggerTest, ASleepingBodyStaysInside) {
     walker->SetActive(false);
     Box("floor", Vec3(0.0f, -1.5f, 0.0f), Vec3(10.0f, 1.0f, 10.0f));
