@@ -26,7 +26,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Store.h"
-#include "tests/engine/physics/CountedAllocations.h"
+#include "tests/engine/physics/CountedBulletAllocations.h"
+#include "tests/support/CountedAllocations.h"
 
 namespace {
 
@@ -394,12 +395,12 @@ void SceneFrames(benchmark::State& state, const std::string& name) {
     GameScene scene(name);
     for (int i = 0; i < 60; ++i) scene.Frame();
     const std::size_t newBefore = counted_allocations::newCalls;
-    const std::size_t bulletBefore = counted_allocations::bulletCalls;
+    const std::size_t bulletBefore = counted_allocations::otherCalls;
     for (auto _ : state) scene.Frame();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["x_real_time"] = benchmark::Counter(frames * GameScene::kFrameStep, benchmark::Counter::kIsRate);
     const auto newCalls = static_cast<double>(counted_allocations::newCalls - newBefore);
-    const auto bulletCalls = static_cast<double>(counted_allocations::bulletCalls - bulletBefore);
+    const auto bulletCalls = static_cast<double>(counted_allocations::otherCalls - bulletBefore);
     state.counters["new_per_frame"] = newCalls / frames;
     state.counters["bullet_allocs_per_frame"] = bulletCalls / frames;
 }

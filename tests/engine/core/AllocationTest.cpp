@@ -1,44 +1,8 @@
 // A steady frame allocates nothing: once every routine is waiting (on time, on the next frame,
 // on a condition, on another routine) and nothing new is started, running frames takes no
-// memory from the heap. This program replaces the global operator new (every form but the
-// aligned ones, which keep their own pair) to count.
-#include <cstdlib>
-#include <new>
-
+// memory from the heap. This program counts every allocation (tests/support/CountedAllocations.h).
 #include "CoreFixture.h"
-
-namespace {
-std::size_t gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    ++gAllocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-// GCC cannot see that these pair with the malloc above.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/CountedAllocations.h"
 
 namespace engine::test {
 namespace {
@@ -93,9 +57,9 @@ TEST_F(CoreTest, SteadyFramesAllocateNothing) {
     }
     // The first frames size the scheduler's lists.
     Frames(10);
-    const std::size_t before = gAllocations;
+    const std::size_t before = counted_allocations::newCalls;
     Frames(120);
-    EXPECT_EQ(gAllocations - before, 0u);
+    EXPECT_EQ(counted_allocations::newCalls - before, 0u);
     int wakes = 0;
     for (GameObject* go : world.FindAll("ghost")) wakes += go->GetComponent<Ghost>()->wakes;
     EXPECT_GT(wakes, 50 * 120) << "the routines did run";

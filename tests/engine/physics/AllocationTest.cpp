@@ -4,10 +4,11 @@
 // Bullet's allocator.
 #include <gtest/gtest.h>
 
-#include "CountedAllocations.h"
+#include "CountedBulletAllocations.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "tests/support/CountedAllocations.h"
 
 namespace engine::test {
 namespace {

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <new>
 
-#include <LinearMath/btAlignedAllocator.h>
-
 namespace counted_allocations {
 namespace {
 
@@ -22,17 +20,7 @@ void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0) {
     throw std::bad_alloc();
 }
 
-void* BulletAllocate(std::size_t size) {
-    ++bulletCalls;
-    return std::malloc(size);
-}
-
-void BulletFree(void* p) { std::free(p); }
-
 }  // namespace
-
-void CountBulletAllocations() { btAlignedAllocSetCustom(&BulletAllocate, &BulletFree); }
-
 }  // namespace counted_allocations
 
 using counted_allocations::Allocate;
