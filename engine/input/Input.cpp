@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/HitTest.h"
 
 namespace engine {
 namespace {
@@ -94,5 +95,9 @@ void Input::UpdateInput(World& world) {
         a.smoothed = SmoothAxis(a.smoothed, a.raw, step);
     }
 }
+
+void Input::LateFrame(World& world) { buttonsShown_ = ShowsButtons(world); }
+
+void Input::SceneLoaded(World& /*world*/) { lockWanted_ = false; }
 
 }  // namespace engine
