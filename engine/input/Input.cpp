@@ -98,6 +98,11 @@ void Input::UpdateInput(World& world) {
 
 void Input::LateFrame(World& world) { buttonsShown_ = ShowsButtons(world); }
 
-void Input::SceneLoaded(World& /*world*/) { lockWanted_ = false; }
+void Input::SceneLoaded(World& world) {
+    lockWanted_ = false;
+    // A screen the scene starts with (a level's start offer) keeps the cursor free from its
+    // first frame on.
+    buttonsShown_ = ShowsButtons(world);
+}
 
 }  // namespace engine

@@ -77,7 +77,7 @@ public:
     void UpdateInput(World& world) override;
     /// After the late updates: whether a screen with buttons is up now.
     void LateFrame(World& world) override;
-    /// A new scene: no lock asked for until its play asks.
+    /// A new scene: no lock asked for until its play asks; its screens looked at.
     void SceneLoaded(World& world) override;
 
 private:
