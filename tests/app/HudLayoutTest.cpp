@@ -1,7 +1,8 @@
 // The head-up display and the level's screens as the window lays them out, in every play scene
 // and at 16:9, 4:3 and 21:9: in the level's first second no two elements cover each other (the
-// clock, the score, the target, the health, the ammunition, the crosshair, the banner and the
-// start offer each have a place of their own), and every button of the pause menu, the quit
+// clock, the score, the target, the health, the life bar, the ammunition, the crosshair, the
+// score pop-ups, the banner and the start offer each have a place of their own, and in play none
+// of them takes a tap), and every button of the pause menu, the quit
 // question, the won and the lost screen is inside the window, drawn over everything else where
 // it is (no fade or dim over it) and takes a tap at its centre itself, and the screen's texts and
 // buttons keep clear of each other.
@@ -13,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -145,20 +147,35 @@ std::vector<std::string> ButtonProblems(const engine::UiFrame& frame, const engi
 class HudLayoutTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(HudLayoutTest, NoTwoElementsCoverEachOtherInTheLevelsFirstSecond) {
-    for (const WindowSize& window : kWindowSizes) {
-        SCOPED_TRACE(window.name);
-        PlaySession play(GetParam(), {}, window);
-        ASSERT_TRUE(play.ok());
-        for (int frame = 1; frame <= 60; ++frame) {
+    // A story level, and survival with its life bar and Brolda counter.
+    for (const auto& keys : {std::vector<std::pair<std::string, int>>{}, {{"SurvivalMode", 1}}}) {
+        SCOPED_TRACE(keys.empty() ? "story" : "survival");
+        for (const WindowSize& window : kWindowSizes) {
+            SCOPED_TRACE(window.name);
+            PlaySession play(GetParam(), keys, window);
+            ASSERT_TRUE(play.ok());
+            for (int frame = 1; frame <= 60; ++frame) {
+                play.Frames(1);
+                if (frame != 1 && frame % 15 != 0) continue;
+                EXPECT_EQ(Overlaps(play.Screen()), std::vector<std::string>{}) << "frame " << frame;
+            }
+            // Once the start offer is answered the crosshair shows, with nothing over it, and
+            // nothing on the screen takes a tap: the head-up display is only drawn.
+            ASSERT_TRUE(play.Tap("Player/HUD/VideoPanel/NoThanks").pressed);
+            play.Frames(2);
+            EXPECT_TRUE(play.Find("Player/HUD/Crosshair")->activeInHierarchy());
+            const engine::UiFrame inPlay = play.Screen();
+            EXPECT_EQ(Overlaps(inPlay), std::vector<std::string>{});
+            std::vector<std::string> takers;
+            for (const engine::UiTarget& target : inPlay.targets) {
+                if (const engine::GameObject* object = target.object.get()) takers.push_back(PathOf(*object));
+            }
+            EXPECT_EQ(takers, std::vector<std::string>{});
+            // The score pop-ups show clear of the crosshair and of everything else.
+            for (const char* popup : {"ScorePopups/Score", "ScorePopups/ScoreBrolda"}) play.Find(popup)->SetActive(true);
             play.Frames(1);
-            if (frame != 1 && frame % 15 != 0) continue;
-            EXPECT_EQ(Overlaps(play.Screen()), std::vector<std::string>{}) << "frame " << frame;
+            EXPECT_EQ(Overlaps(play.Screen()), std::vector<std::string>{}) << "with the score pop-ups";
         }
-        // Once the start offer is answered the crosshair shows, with nothing over it.
-        ASSERT_TRUE(play.Tap("Player/HUD/VideoPanel/NoThanks").pressed);
-        play.Frames(2);
-        EXPECT_TRUE(play.Find("Player/HUD/Crosshair")->activeInHierarchy());
-        EXPECT_EQ(Overlaps(play.Screen()), std::vector<std::string>{});
     }
 }
 
