@@ -1,5 +1,7 @@
 #include "app/desktop/InputFeeder.h"
 
+#include <algorithm>
+
 #include "app/desktop/KeyMap.h"
 #include "engine/input/Input.h"
 
@@ -86,15 +88,22 @@ bool InputFeeder::Held(std::string_view name) const {
 }
 
 void InputFeeder::Feed(engine::Input& input) {
-    for (const auto& [name, controls] : held_) input.SetButton(name, !controls.empty());
+    // A free cursor belongs to the screen's buttons: the mouse neither turns the view nor fires.
+    const bool pointing = !input.cursorLocked();
+    for (const auto& [name, controls] : held_) {
+        const bool held = std::any_of(controls.begin(), controls.end(),
+                                      [pointing](const Control& c) { return !pointing || c.first != Kind::Mouse; });
+        input.SetButton(name, held);
+    }
     for (const auto& [name, value] : axes_) input.SetAxis(name, value);
     for (const std::string_view axis : {std::string_view("Xbox Dpad X"), std::string_view("Xbox Dpad Y")}) {
         const int value = static_cast<int>(dpad_.count({axis, 1})) - static_cast<int>(dpad_.count({axis, -1}));
         input.SetAxis(axis, static_cast<float>(value));
     }
-    input.SetAxis("Mouse X", mouseX_ * kMouseAxisPerPixel);
-    input.SetAxis("Mouse Y", -mouseY_ * kMouseAxisPerPixel);
-    input.SetAxis("Mouse Scroll Wheel", wheel_ * kWheelAxisPerNotch);
+    const float mouse = pointing ? 0.0f : 1.0f;
+    input.SetAxis("Mouse X", mouse * mouseX_ * kMouseAxisPerPixel);
+    input.SetAxis("Mouse Y", mouse * -mouseY_ * kMouseAxisPerPixel);
+    input.SetAxis("Mouse Scroll Wheel", mouse * wheel_ * kWheelAxisPerNotch);
     mouseX_ = mouseY_ = wheel_ = 0.0f;
 }
 

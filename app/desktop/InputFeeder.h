@@ -6,6 +6,10 @@
 // letting go of one keeps it held). Mouse motion and the wheel are per-frame amounts: what moved
 // since the last frame, 0 in a frame without motion. Stick and trigger values hold until the pad
 // reports a new one.
+//
+// While the cursor is free (a screen with buttons is up, or play does not ask for the lock) the
+// mouse is the pointer: its motion and wheel feed nothing and its buttons hold nothing, so that
+// moving to a button does not turn the view and a click beside one does not fire.
 #pragma once
 
 #include <map>
@@ -32,7 +36,8 @@ public:
     /// Lets go of every control (the window lost focus: no key stays stuck).
     void ReleaseAll();
 
-    /// Feeds this frame's state into the input module and starts a new frame of motion.
+    /// Feeds this frame's state into the input module (the mouse only while the cursor is
+    /// locked) and starts a new frame of motion.
     void Feed(engine::Input& input);
 
     /// Whether a named button is held by some control now (before feeding).

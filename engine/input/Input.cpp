@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/HitTest.h"
 
 namespace engine {
 namespace {
@@ -93,6 +94,15 @@ void Input::UpdateInput(World& world) {
         a.raw = a.fed;
         a.smoothed = SmoothAxis(a.smoothed, a.raw, step);
     }
+}
+
+void Input::LateFrame(World& world) { buttonsShown_ = ShowsButtons(world); }
+
+void Input::SceneLoaded(World& world) {
+    lockWanted_ = false;
+    // A screen the scene starts with (a level's start offer) keeps the cursor free from its
+    // first frame on.
+    buttonsShown_ = ShowsButtons(world);
 }
 
 }  // namespace engine

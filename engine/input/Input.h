@@ -17,6 +17,12 @@
 // pushed the other way, then moves on from 0 in the same frame.
 //
 // Fed values hold until fed again. Unknown names read as not held and 0.
+//
+// The cursor: play asks for it locked (the mouse turns the view), but it is free whenever a
+// screen with buttons is up (a pause menu, a dialog, an end screen: engine/ui/HitTest.h,
+// ShowsButtons), so that the buttons can be clicked, and locked again when that screen goes. The
+// screens are looked at after each frame's late updates; a scene load drops the request, so a
+// scene locks the cursor only when its own play asks for it again.
 #pragma once
 
 #include <functional>
@@ -59,13 +65,20 @@ public:
     /// The axis's raw value this frame.
     float GetAxisRaw(std::string_view name) const;
 
-    /// Locks and hides the cursor (true) or frees and shows it (false); takes effect at once.
-    void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
-    /// Whether the cursor is locked.
-    bool cursorLocked() const { return cursorLocked_; }
+    /// Asks for the cursor locked and hidden (true) or free and shown (false); takes effect at
+    /// once, unless a screen with buttons keeps it free.
+    void SetCursorLocked(bool locked) { lockWanted_ = locked; }
+    /// Whether the cursor is locked: asked for, and no screen with buttons is up.
+    bool cursorLocked() const { return lockWanted_ && !buttonsShown_; }
+    /// Whether play asks for the cursor locked (whatever the screens).
+    bool cursorLockWanted() const { return lockWanted_; }
 
     /// Frame phase 2: applies what was fed since the last input phase.
     void UpdateInput(World& world) override;
+    /// After the late updates: whether a screen with buttons is up now.
+    void LateFrame(World& world) override;
+    /// A new scene: no lock asked for until its play asks; its screens looked at.
+    void SceneLoaded(World& world) override;
 
 private:
     struct Button {
@@ -84,7 +97,8 @@ private:
 
     std::map<std::string, Button, std::less<>> buttons_;
     std::map<std::string, Axis, std::less<>> axes_;
-    bool cursorLocked_ = false;
+    bool lockWanted_ = false;    // play asks for the lock
+    bool buttonsShown_ = false;  // a screen with buttons was up after the last late updates
 };
 
 /// One step of axis smoothing: from current toward raw by at most maxStep (>= 0), snapping to 0

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -10,6 +15,21 @@ namespace {
 constexpr float kHoverLift = 0.15f;  // added to each colour channel of a face under the mouse
 
 Vec2 Centre(const GuiRect& rect) { return {rect.x + 0.5f * rect.width, rect.y + 0.5f * rect.height}; }
+
+// Whether the object (active so far) or one below it shows a button that can be pressed. Walks
+// the hierarchy without taking memory: the cursor rule asks it after every frame.
+bool ShowsButtonsBelow(const Transform& transform) {
+    const GameObject& object = transform.gameObject();
+    if (!object.activeSelf()) return false;
+    if (const auto* button = object.GetComponent<Button>(); button != nullptr && button->enabled() && button->interactable) {
+        const Vec2 scale = PlacementOf(object).scale;
+        if (scale.x != 0.0f && scale.y != 0.0f) return true;
+    }
+    for (const Transform* child : transform.children()) {
+        if (ShowsButtonsBelow(*child)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -73,6 +93,14 @@ void Highlight(UiFrame& frame, Vec2 pointer) {
             return;
         }
     }
+}
+
+bool ShowsButtons(const World& world) {
+    if (const auto* gui = world.GetSubsystem<Gui>(); gui != nullptr && !gui->buttons().empty()) return true;
+    for (const Transform* root : world.roots()) {
+        if (ShowsButtonsBelow(*root)) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -46,4 +46,9 @@ UiClick ClickAt(World& world, const UiFrame& frame, Vec2 point);
 /// Lightens the face of the button a click at the pointer would reach (the hover highlight).
 void Highlight(UiFrame& frame, Vec2 pointer);
 
+/// Whether a screen with buttons is up: an enabled, interactable Button on an object active in
+/// the hierarchy and not shrunk to nothing (engine/ui/Canvas.h, PlacementOf), or an
+/// immediate-mode GUI button drawn in the last GUI pass. The cursor is kept free for it.
+bool ShowsButtons(const World& world);
+
 }  // namespace engine

@@ -26,6 +26,16 @@ constexpr int kFreeModeLevel = 10;
 engine::Button* ButtonOf(engine::GameObject* object) {
     return object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
 }
+
+/// The level button an overlay covers: the sibling just before it, so that the overlay is drawn
+/// over the button and takes the taps on it. Null for an overlay that is first among its
+/// siblings or a root of the scene.
+engine::Transform* CoveredButton(const engine::GameObject& overlay) {
+    const engine::Transform* parent = overlay.transform().parent();
+    const int index = overlay.transform().GetSiblingIndex();
+    if (parent == nullptr || index == 0) return nullptr;
+    return parent->GetChild(index - 1);
+}
 }  // namespace
 
 void Levels::Describe(engine::TypeBuilder<Levels>& t) {
@@ -57,7 +67,7 @@ void Levels::ChickUnlock() {
         const int level = static_cast<int>(i) + 1;
         const bool open = engine::Prefs::GetInt(progress::keys::MapLevelKey(UIStatic::intoMap, level)) == 1;
         overlay->SetActive(!open);
-        engine::Transform* levelButton = overlay->transform().parent();
+        engine::Transform* levelButton = CoveredButton(*overlay);
         if (levelButton == nullptr) continue;
         if (engine::Button* button = ButtonOf(&levelButton->gameObject())) button->interactable = open;
         engine::Transform* picture = levelButton->GetChild(0);

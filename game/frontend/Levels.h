@@ -16,8 +16,9 @@ namespace frontend {
 
 class Levels : public engine::Behaviour {
 public:
-    /// Lock overlays of the level buttons in level order; each overlay's parent is the level's
-    /// button (child 0 the level's picture), the overlay's child 0 its own video button.
+    /// Lock overlays of the level buttons in level order. Each overlay is the next sibling of the
+    /// level's button (child 0 the level's picture), drawn over it so that it takes the taps on a
+    /// locked level; the overlay's child 0 is its own video button.
     std::vector<engine::Ref<engine::GameObject>> buttons;
 
     /// Refreshes the locks and attaches the video handlers.

@@ -1,7 +1,9 @@
 // game/player/Ironsights.cpp
 #include "game/player/Ironsights.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/input/Input.h"
 #include "game/player/HorizontalBob.h"
 #include "game/player/InputControl.h"
 #include "game/progress/FPSPlayer.h"
@@ -18,7 +20,8 @@ void Ironsights::Describe(engine::TypeBuilder<Ironsights>& t) {
         .State("switchMove", &Ironsights::switchMove)
         .State("climbMove", &Ironsights::climbMove)
         .State("side", &Ironsights::side)
-        .Field("HorizontalBob", &Ironsights::HorizontalBob);
+        .Field("HorizontalBob", &Ironsights::HorizontalBob)
+        .Field("crosshair", &Ironsights::crosshair);
 }
 
 void Ironsights::Start() {
@@ -32,6 +35,16 @@ void Ironsights::Update() {
     if (player == nullptr || input == nullptr) return;
     const weapons::WeaponBehavior* weapon = WeaponBehaviorComponent.get();
     player->zoomed = input->zoomHold && weapon != nullptr && weapon->canZoom && !reloading;
+    if (engine::GameObject* cross = crosshair.get()) {
+        // The crosshair is where the mouse aims: it goes while the cursor is free for a screen's
+        // buttons (a pause menu, an end screen). Without a weapon in hand it shows from the hip,
+        // as a weapon's defaults have it.
+        const engine::Input* cursor = engine::Input::Current();
+        const bool aiming = cursor != nullptr && cursor->cursorLocked();
+        const bool shown = aiming && (player->zoomed ? weapon != nullptr && weapon->showZoomedCrosshair
+                                                     : weapon == nullptr || weapon->showAimingCrosshair);
+        if (cross->activeSelf() != shown) cross->SetActive(shown);
+    }
 }
 
 }  // namespace player

@@ -1,6 +1,7 @@
 // game/player/Ironsights.h: the sights: places the weapon for hip fire and aiming, zoom, sway,
 // bob and dead-zone aiming, and returns the view after a kick. The weapons read and write the
-// reload state and the vertical offsets it applies.
+// reload state and the vertical offsets it applies. The crosshair goes while aiming through the
+// sights, which are the aim then, and while a screen with buttons frees the cursor.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -34,11 +35,16 @@ public:
     float side = 0.0f;
     /// The head bob whose dampOrg the weapon roll reads.
     engine::Ref<::player::HorizontalBob> HorizontalBob;
+    /// The crosshair of the head-up display: shown from the hip while the cursor is locked,
+    /// hidden in the sights (unless the weapon in hand asks for either otherwise) and while the
+    /// cursor is free; none: nothing to show or hide.
+    engine::Ref<engine::GameObject> crosshair;
 
     /// Finds the player component and the input on the same object.
     void Start() override;
     /// Raises the sights while the sights input is held with a weapon that can aim and is not
-    /// reloading (the player's zoomed flag); lowers them otherwise.
+    /// reloading (the player's zoomed flag); lowers them otherwise. Shows or hides the crosshair
+    /// to match.
     void Update() override;
 
     static void Describe(engine::TypeBuilder<Ironsights>& t);

@@ -52,17 +52,9 @@ bool IsOn(std::string_view key) {
 
 }  // namespace
 
-void LayoutHudText(engine::ScreenText& text, engine::Color color, float horizontalAmt,
-                   float verticalAmt, float fontScale) {
-    const auto width = static_cast<float>(engine::Screen::width());
-    const auto height = static_cast<float>(engine::Screen::height());
-    text.color = color;
-    text.pixelOffset = engine::Vec2(horizontalAmt * width, verticalAmt * height);
-    text.fontSize = engine::math::RoundToInt(fontScale * height);
-}
-
 void DinosaurCount::Describe(engine::TypeBuilder<DinosaurCount>& t) {
     t.Name("DinosaurCount")
+        .Base<HudText>()
         .State("componentAd", &DinosaurCount::componentAd)
         .State("failAd", &DinosaurCount::failAd)
         .State("DinoCount", &DinosaurCount::DinoCount)
@@ -85,15 +77,8 @@ void DinosaurCount::Describe(engine::TypeBuilder<DinosaurCount>& t) {
         .Field("Bow", &DinosaurCount::Bow)
         .Field("Shield", &DinosaurCount::Shield)
         .Field("FragGrenade", &DinosaurCount::FragGrenade)
-        .Field("Baseball", &DinosaurCount::Baseball)
-        .Field("textColor", &DinosaurCount::textColor)
-        .Field("horizontalOffset", &DinosaurCount::horizontalOffset)
-        .Field("verticalOffset", &DinosaurCount::verticalOffset)
-        .State("horizontalOffsetAmt", &DinosaurCount::horizontalOffsetAmt)
-        .State("verticalOffsetAmt", &DinosaurCount::verticalOffsetAmt)
-        .Field("fontScale", &DinosaurCount::fontScale)
-        .State("guiTextComponent", &DinosaurCount::guiTextComponent)
-        .State("oldWidth", &DinosaurCount::oldWidth);
+        .Field("Baseball", &DinosaurCount::Baseball);
+
 }
 
 void DinosaurCount::Awake() {
@@ -152,14 +137,7 @@ void DinosaurCount::Start() {
     Weapon = Prefs::GetInt(keys::Weapon);
     Weapon2 = Prefs::GetInt(keys::Weapon2);
 
-    horizontalOffsetAmt = horizontalOffset;
-    verticalOffsetAmt = verticalOffset;
-    guiTextComponent = gameObject().GetComponent<engine::ScreenText>();
-    if (engine::ScreenText* text = guiTextComponent.get()) {
-        text->fontSize =
-            engine::math::RoundToInt(fontScale * static_cast<float>(engine::Screen::height()));
-    }
-    oldWidth = static_cast<float>(engine::Screen::width());
+    TakePlace();
 
     // The banner shows only while the level is open, and in free mode only for the flag's 1.
     const int free = Prefs::GetInt(keys::FREEMODE);
@@ -204,13 +182,6 @@ int DinosaurCount::ProgressAfterWin(int unlocked, int level, bool nonStop) {
     return next;
 }
 
-void DinosaurCount::Layout() {
-    oldWidth = static_cast<float>(engine::Screen::width());
-    if (engine::ScreenText* text = guiTextComponent.get()) {
-        LayoutHudText(*text, textColor, horizontalOffsetAmt, verticalOffsetAmt, fontScale);
-    }
-}
-
 void DinosaurCount::SetClock(std::string text) {
     if (engine::ScreenText* clock = guiTextComponent.get()) clock->text = std::move(text);
 }
@@ -222,7 +193,7 @@ void DinosaurCount::Update() {
     if (Prefs::GetInt(keys::EndLevel) == 0 && !free && !survival) {
         DinoCount -= world().time().deltaTime;
         SetClock(ClockText(DinoCount));
-        Layout();
+        LayOut();
         if (DinoCount < kWarningSeconds) {
             if (engine::ScreenText* clock = guiTextComponent.get()) clock->color = engine::kRed;
         }
@@ -233,11 +204,11 @@ void DinosaurCount::Update() {
     if (Prefs::GetInt(keys::EndLevel) == 0 &&
         (Prefs::GetInt(keys::FREEMODE) == 1 || Prefs::GetInt(keys::SurvivalMode) == 1)) {
         SetClock("");
-        Layout();
+        LayOut();
     }
     if (Prefs::GetInt(keys::EndLevel) == 1) {
         SetClock("");
-        Layout();
+        LayOut();
     }
     if (Prefs::GetInt(keys::SurvivalMode) == 1 &&
         Prefs::GetInt(keys::GoldLevel) >= Prefs::GetInt(keys::Gold)) {

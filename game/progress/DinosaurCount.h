@@ -4,22 +4,16 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/math/Types.h"
-#include "engine/ui/Ui.h"
+#include "game/progress/HudText.h"
 
 namespace engine { template <class T> class TypeBuilder; }
 
 namespace progress {
 
-/// Lays a head-up screen text out: colour, pixel offset (fractions of the screen width and
-/// height) and font size (fraction of the screen height, rounded to whole pixels).
-void LayoutHudText(engine::ScreenText& text, engine::Color color, float horizontalAmt,
-                   float verticalAmt, float fontScale);
-
-class DinosaurCount : public engine::Behaviour {
+/// The clock is its head-up text (HudText): laid out at start and in every frame.
+class DinosaurCount : public HudText {
 public:
     /// Comes alive before everything else in the level, so the hand-out precedes the inventory.
     static constexpr int kExecutionOrder = -100;
@@ -60,20 +54,6 @@ public:
     engine::Ref<engine::GameObject> Shield;
     engine::Ref<engine::GameObject> FragGrenade;
     engine::Ref<engine::GameObject> Baseball;
-    /// Colour of the clock text.
-    engine::Color textColor;
-    /// Clock position as fractions of the screen width and height.
-    float horizontalOffset = 0.95f;
-    float verticalOffset = 0.075f;
-    /// Position in use; overwritten with the two values above at start.
-    float horizontalOffsetAmt = 0.78f;
-    float verticalOffsetAmt = 0.1f;
-    /// Clock font size as a fraction of the screen height.
-    float fontScale = 0.032f;
-    /// The screen text on this object that shows the clock.
-    engine::Ref<engine::ScreenText> guiTextComponent;
-    /// Screen width at the last layout, pixels.
-    float oldWidth = 0.0f;
 
     /// Hands the player the shop's weapons and adds the bought upgrades.
     void Awake() override;
@@ -93,8 +73,6 @@ public:
     static void Describe(engine::TypeBuilder<DinosaurCount>& t);
 
 private:
-    /// Colour, pixel offset and font size of the clock from the fields and the screen size.
-    void Layout();
     /// Sets the clock text, when the screen text exists.
     void SetClock(std::string text);
     /// The time ran out: the lost screen, one interstitial, the log line.

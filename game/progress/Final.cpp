@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 #include "engine/math/Scalar.h"
@@ -40,6 +41,14 @@ FPSPlayer* FindPlayer() {
 void SetText(const engine::Ref<engine::Text>& ref, std::string text) {
     if (engine::Text* t = ref.get()) t->text = std::move(text);
 }
+
+/// Draws a screen over everything drawn so far: it and each object above it become the last of
+/// their siblings (the UI is drawn in hierarchy order). The death's fade, copied into the
+/// head-up display before the lost screen shows, and the player's head-up display, a later root
+/// than the level's won screen, then stay under the screen's buttons.
+void BringToFront(engine::Transform& screen) {
+    for (engine::Transform* t = &screen; t != nullptr; t = t->parent()) t->SetAsLastSibling();
+}
 }  // namespace
 
 std::string Final::ElapsedText(float seconds) {
@@ -62,6 +71,7 @@ void Final::Describe(engine::TypeBuilder<Final>& t) {
 }
 
 void Final::OnEnable() {
+    BringToFront(transform());
     Prefs::SetInt(keys::EndLevel, 1);
     FPSPlayer* fps = FindPlayer();
     if (fps != nullptr) fps->invulnerable = true;

@@ -1,5 +1,6 @@
 // game/progress/Final.h: the end-of-level screen: freezes the level, shows kills, score and time,
-// and offers retry, the main menu or the next level, each through the loading scene.
+// and offers retry, the main menu or the next level, each through the loading scene. The screen
+// is drawn over everything else while it shows.
 #pragma once
 
 #include <string>
@@ -29,7 +30,8 @@ public:
     /// The object carrying the level controller.
     engine::Ref<engine::GameObject> Dinocounter;
 
-    /// Ends the level ("EndLevel" = 1), fills in the texts and starts 1 s of bullet time.
+    /// Brings the screen to the front, ends the level ("EndLevel" = 1), fills in the texts and
+    /// starts 1 s of bullet time.
     void OnEnable() override;
 
     /// Plays the same level again.

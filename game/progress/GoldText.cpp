@@ -3,37 +3,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/math/Scalar.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/DinosaurCount.h"
 #include "game/progress/ProgressKeys.h"
 
 namespace progress {
 
 void GoldText::Describe(engine::TypeBuilder<GoldText>& t) {
-    t.Name("GoldText")
-        .Field("textColor", &GoldText::textColor)
-        .Field("horizontalOffset", &GoldText::horizontalOffset)
-        .Field("verticalOffset", &GoldText::verticalOffset)
-        .State("horizontalOffsetAmt", &GoldText::horizontalOffsetAmt)
-        .State("verticalOffsetAmt", &GoldText::verticalOffsetAmt)
-        .Field("fontScale", &GoldText::fontScale)
-        .State("guiTextComponent", &GoldText::guiTextComponent)
-        .State("oldWidth", &GoldText::oldWidth)
-        .Op("UpdateGold", &GoldText::UpdateGold);
+    t.Name("GoldText").Base<HudText>().Op("UpdateGold", &GoldText::UpdateGold);
 }
 
 void GoldText::Update() {
     if (engine::Prefs::GetInt(keys::FREEMODE) != 0) return;
-    horizontalOffsetAmt = horizontalOffset;
-    verticalOffsetAmt = verticalOffset;
-    guiTextComponent = gameObject().GetComponent<engine::ScreenText>();
-    if (engine::ScreenText* text = guiTextComponent.get()) {
-        text->fontSize =
-            engine::math::RoundToInt(fontScale * static_cast<float>(engine::Screen::height()));
-    }
-    oldWidth = static_cast<float>(engine::Screen::width());
+    TakePlace();
     Show();
 }
 
@@ -50,8 +33,7 @@ void GoldText::Show() {
     engine::ScreenText* text = guiTextComponent.get();
     if (text == nullptr) return;
     text->text = fmt::format("得分: {}", engine::Prefs::GetInt(keys::GoldLevel));
-    oldWidth = static_cast<float>(engine::Screen::width());
-    LayoutHudText(*text, textColor, horizontalOffsetAmt, verticalOffsetAmt, fontScale);
+    LayOut();
 }
 
 }  // namespace progress

@@ -9,7 +9,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/math/Scalar.h"
 #include "engine/store/Prefs.h"
-#include "game/progress/DinosaurCount.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/UIStatic.h"
 
@@ -22,15 +21,7 @@ constexpr std::array<std::string_view, 5> kMapWords = {" 房子", " 办公室", 
 }  // namespace
 
 void Goldtext2::Describe(engine::TypeBuilder<Goldtext2>& t) {
-    t.Name("Goldtext2")
-        .Field("textColor", &Goldtext2::textColor)
-        .Field("horizontalOffset", &Goldtext2::horizontalOffset)
-        .Field("verticalOffset", &Goldtext2::verticalOffset)
-        .State("horizontalOffsetAmt", &Goldtext2::horizontalOffsetAmt)
-        .State("verticalOffsetAmt", &Goldtext2::verticalOffsetAmt)
-        .Field("fontScale", &Goldtext2::fontScale)
-        .State("guiTextComponent", &Goldtext2::guiTextComponent)
-        .State("oldWidth", &Goldtext2::oldWidth);
+    t.Name("Goldtext2").Base<HudText>();
 }
 
 std::optional<std::string> Goldtext2::TargetText() {
@@ -50,16 +41,10 @@ std::optional<std::string> Goldtext2::TargetText() {
 
 void Goldtext2::Update() {
     if (engine::Prefs::GetInt(keys::FREEMODE) != 0) return;
-    horizontalOffsetAmt = horizontalOffset;
-    verticalOffsetAmt = verticalOffset;
-    guiTextComponent = gameObject().GetComponent<engine::ScreenText>();
-    engine::ScreenText* text = guiTextComponent.get();
-    oldWidth = static_cast<float>(engine::Screen::width());
+    engine::ScreenText* text = TakePlace();
     if (text == nullptr) return;
-    text->fontSize =
-        engine::math::RoundToInt(fontScale * static_cast<float>(engine::Screen::height()));
     if (auto shown = TargetText()) text->text = std::move(*shown);
-    LayoutHudText(*text, textColor, horizontalOffsetAmt, verticalOffsetAmt, fontScale);
+    LayOut();
 }
 
 }  // namespace progress

@@ -34,6 +34,11 @@ void Menugraphicspause::Describe(engine::TypeBuilder<Menugraphicspause>& t) {
         .Op("Reset", &Menugraphicspause::Reset);
 }
 
+void Menugraphicspause::OnEnable() {
+    Show(noback, false);
+    Show(main, true);
+}
+
 void Menugraphicspause::Update() {
     qualitylevel = engine::QualitySettings::GetQualityLevel();
     if (qualitylevel < 0 || qualitylevel > 2) return;

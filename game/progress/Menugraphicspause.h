@@ -22,6 +22,9 @@ public:
     /// The main pause panel.
     engine::Ref<engine::GameObject> main;
 
+    /// Opens on the main panel, whatever panel it was closed on (the pause key closes the menu
+    /// from the quit question too).
+    void OnEnable() override;
     /// Shows the check mark of the quality level in use (levels 0..2; others leave the marks).
     void Update() override;
 

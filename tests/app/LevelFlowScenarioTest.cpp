@@ -66,51 +66,11 @@ protected:
         std::ofstream(copy / "scenes" / "Loading.json", std::ios::binary) << loading.dump(2);
         return copy;
     }
-    /// The content of the won level's scenario: as ContentWithLoading, and with places for the
-    /// player's head-up elements that the template leaves at the canvas centre, where they would
-    /// cover one another and the level's own screens (the health text over the won screen's
-    /// Next, the quit dialog's No over its Yes). Elements that have a place keep it.
-    std::filesystem::path ContentWithHudPlaces() {
-        std::filesystem::path root = ContentWithLoading();
-        if (root == engine::io::Content::DefaultRoot()) root = Copy(root);
-        const std::filesystem::path file = root / "templates" / "Player.json";
-        Json player = Json::parse(std::ifstream(file));
-        const struct {
-            const char* path;
-            Json position;
-        } places[] = {{"HUD/Health", {-560, 320, 0}}, {"HUD/PauseMenu/NoBack/Yes", {-80, -60, 0}},
-                      {"HUD/PauseMenu/NoBack/No", {80, -60, 0}}};
-        for (const auto& place : places) {
-            Json* node = &player["root"];
-            for (const std::string& name : Split(place.path)) {
-                Json& children = (*node)["children"];
-                const auto it = std::find_if(children.begin(), children.end(),
-                                             [&](const Json& child) { return child["name"] == name; });
-                if (it == children.end()) {
-                    ADD_FAILURE() << "the player template has no " << place.path;
-                    return root;
-                }
-                node = &*it;
-            }
-            if (!node->contains("position")) (*node)["position"] = place.position;
-        }
-        std::ofstream(file, std::ios::binary) << player.dump(2);
-        return root;
-    }
     /// A copy of a content folder in the test's directory (once).
     std::filesystem::path Copy(const std::filesystem::path& root) {
         const std::filesystem::path copy = dir_ / "content";
         if (!std::filesystem::exists(copy)) std::filesystem::copy(root, copy, std::filesystem::copy_options::recursive);
         return copy;
-    }
-    static std::vector<std::string> Split(const std::string& path) {
-        std::vector<std::string> names;
-        std::size_t begin = 0;
-        for (std::size_t end; (end = path.find('/', begin)) != std::string::npos; begin = end + 1) {
-            names.push_back(path.substr(begin, end - begin));
-        }
-        names.push_back(path.substr(begin));
-        return names;
     }
     static std::vector<std::string> SceneNames(const Json& report) {
         std::vector<std::string> names;
@@ -175,7 +135,7 @@ TEST_F(LevelFlowScenario, AWonLevelAdvancesAndThePauseMenuQuitsToTheMenu) {
     RunOptions options;
     options.scene = "Menu";
     options.seconds = 20.0;
-    options.contentRoot = ContentWithHudPlaces();
+    options.contentRoot = ContentWithLoading();
     const Json report = Run(options, kWinScript);
     // Every click reached the button it named, as a tap at its centre would.
     ASSERT_EQ(report["clicks"].size(), 6u);
@@ -241,7 +201,7 @@ TEST_F(LevelFlowScenario, AfterQuittingToTheMenuStoryPlayStartsAgain) {
     RunOptions options;
     options.scene = "Menu";
     options.seconds = 24.0;
-    options.contentRoot = ContentWithHudPlaces();
+    options.contentRoot = ContentWithLoading();
     const Json report = Run(options, script);
     const std::vector<std::string> scenes = SceneNames(report);
     ASSERT_GE(scenes.size(), 3u);
@@ -267,7 +227,7 @@ TEST_F(LevelFlowScenario, NoBulletTimeOrPauseFollowsALeaveButtonIntoTheNextLevel
         RunOptions options;
         options.scene = "House";
         options.seconds = 4.5;
-        options.contentRoot = ContentWithHudPlaces();
+        options.contentRoot = ContentWithLoading();
         const Json report = Run(options, c.script);
         EXPECT_EQ(SceneNames(report), (std::vector<std::string>{"House", "Loading", "House"}));
         ASSERT_EQ(report["scenes"].size(), 3u);

@@ -85,6 +85,8 @@ SDL_Event Motion(int dx, int dy) {
 
 class FeederTest : public ::testing::Test {
 protected:
+    // In play: the cursor is locked and the mouse looks and fires.
+    FeederTest() { input.SetCursorLocked(true); }
     // Feeds and runs a frame, so the input module shows what was fed.
     void Frame() {
         feeder.Feed(input);
@@ -140,6 +142,30 @@ TEST_F(FeederTest, MouseMotionAndWheelArePerFrameAmounts) {
     Frame();
     EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0.0f) << "no motion in this frame";
     EXPECT_EQ(input.GetAxisRaw("Mouse Scroll Wheel"), 0.0f);
+}
+
+TEST_F(FeederTest, AFreeCursorIsOnlyThePointer) {
+    input.SetCursorLocked(false);  // a screen's buttons want the mouse
+    feeder.MouseButton(SDL_BUTTON_LEFT, true);  // a press beside the buttons
+    feeder.OnEvent(Motion(30, 12));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1.0f;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    feeder.OnEvent(wheel);
+    feeder.OnEvent(Key(SDL_SCANCODE_ESCAPE, true));
+    Frame();
+    EXPECT_FALSE(input.GetButton("Fire"));
+    EXPECT_EQ(input.GetAxisRaw("Mouse X"), 0.0f);
+    EXPECT_EQ(input.GetAxisRaw("Mouse Y"), 0.0f);
+    EXPECT_EQ(input.GetAxisRaw("Mouse Scroll Wheel"), 0.0f);
+    EXPECT_TRUE(input.GetButton("Pause")) << "the keyboard still plays";
+
+    input.SetCursorLocked(true);  // back in play with the button still held
+    feeder.OnEvent(Motion(8, 0));
+    Frame();
+    EXPECT_TRUE(input.GetButtonDown("Fire"));
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), 8 * kMouseAxisPerPixel) << "only motion made while locked";
 }
 
 TEST_F(FeederTest, PadSticksHoldAndTheArrowsMakeAnAxis) {

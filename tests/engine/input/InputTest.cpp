@@ -1,15 +1,19 @@
 // The touch-input layer: one frame of "down" per press, short taps still seen, fed state taking
 // effect only at the next input phase, axis smoothing in unscaled time, and broken axis values
-// (not a number, infinite, absurdly large) kept out of the game.
+// (not a number, infinite, absurdly large) kept out of the game; the cursor lock, which a screen
+// with buttons keeps free.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Ui.h"
 
 namespace engine::test {
 namespace {
@@ -217,6 +221,65 @@ TEST_F(InputTest, UnknownNamesReadAsIdleAndCursorLockIsAFlag) {
     EXPECT_TRUE(input.cursorLocked());
     input.SetCursorLocked(false);
     EXPECT_FALSE(input.cursorLocked());
+}
+
+
+/// Draws one immediate-mode button in every GUI pass.
+class GuiMenu : public Behaviour {
+public:
+    void OnGUI() override { Gui::Button(GuiRect{10.0f, 10.0f, 60.0f, 20.0f}, "MENU"); }
+};
+
+TEST_F(InputTest, TheCursorIsFreeWhileAScreenWithButtonsIsUp) {
+    struct Case {
+        const char* label;
+        std::function<void(GameObject& dialog, Button& button)> change;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"a dialog with a button", [](GameObject&, Button&) {}, false},
+        {"the dialog closed", [](GameObject& d, Button&) { d.SetActive(false); }, true},
+        {"its button not interactable", [](GameObject&, Button& b) { b.interactable = false; }, true},
+        {"its button switched off", [](GameObject&, Button& b) { b.SetEnabled(false); }, true},
+        {"the dialog shrunk to nothing (a pop-in at its start)",
+         [](GameObject& d, Button&) { d.transform().SetLocalScale(Vec3(0.0f)); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        World w;
+        Input& in = w.AddSubsystem<Input>();
+        GameObject& canvas = w.CreateObject("Canvas");
+        canvas.SetLayer(5);
+        GameObject& dialog = w.CreateObject("Dialog", &canvas.transform());
+        Button& button = w.CreateObject("Yes", &dialog.transform()).AddComponent<Button>();
+        in.SetCursorLocked(true);  // play asks for it
+        c.change(dialog, button);
+        w.RunFrame(kStep);
+        EXPECT_TRUE(in.cursorLockWanted());
+        EXPECT_EQ(in.cursorLocked(), c.locked);
+    }
+}
+
+TEST_F(InputTest, TheCursorLocksAgainWhenTheScreenGoesAndIsFreeForGuiButtons) {
+    GameObject& dialog = world.CreateObject("Dialog");
+    dialog.AddComponent<Button>();
+    input.SetCursorLocked(true);
+    Frames(1);
+    EXPECT_FALSE(input.cursorLocked()) << "the dialog's button wants the pointer";
+    input.SetCursorLocked(true);  // play asks again in every frame: still free
+    EXPECT_FALSE(input.cursorLocked());
+    dialog.SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(input.cursorLocked()) << "locked again once the dialog is gone";
+
+    world.AddSubsystem<Gui>();
+    GameObject& menu = world.CreateObject("Menu");
+    menu.AddComponent<GuiMenu>();
+    Frames(2);  // the GUI pass of the first frame draws the button; the second frame sees it
+    EXPECT_FALSE(input.cursorLocked());
+    menu.SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(input.cursorLocked());
 }
 
 }  // namespace

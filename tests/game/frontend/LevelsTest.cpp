@@ -25,8 +25,8 @@ using progress::keys::MapLevelKey;
 
 constexpr int kLevels = 10;
 
-// Ten level buttons, each with its picture first and its lock overlay, whose first child is the
-// overlay's own video button.
+// Ten level buttons, each with its picture first and, right after it, its lock overlay (drawn
+// over the button), whose first child is the overlay's own video button.
 void BuildLevelScreen(engine::World& w) {
     engine::GameObject& row = w.CreateObject("Buttons");
     Levels& levels = w.CreateObject("Levels").AddComponent<Levels>();
@@ -34,7 +34,7 @@ void BuildLevelScreen(engine::World& w) {
         engine::GameObject& button = w.CreateObject("Level" + std::to_string(n), &row.transform());
         button.AddComponent<engine::Button>();
         w.CreateObject("Picture", &button.transform()).AddComponent<engine::Renderer>();
-        engine::GameObject& lock = w.CreateObject("Lock", &button.transform());
+        engine::GameObject& lock = w.CreateObject("Level" + std::to_string(n) + "Lock", &row.transform());
         w.CreateObject("Video", &lock.transform()).AddComponent<engine::Button>();
         levels.buttons.emplace_back(&lock);
     }
@@ -48,7 +48,10 @@ protected:
         ASSERT_NE(levels, nullptr);
     }
     engine::GameObject& Overlay(int level) const { return *levels->buttons[level - 1]; }
-    engine::GameObject& LevelButton(int level) const { return Overlay(level).transform().parent()->gameObject(); }
+    engine::GameObject& LevelButton(int level) const {
+        const engine::Transform& overlay = Overlay(level).transform();
+        return overlay.parent()->GetChild(overlay.GetSiblingIndex() - 1)->gameObject();
+    }
     engine::GameObject& VideoButton(int level) const { return Overlay(level).transform().GetChild(0)->gameObject(); }
     /// Open as the screen shows it: no overlay, a pressable button, its picture drawn.
     bool ShownOpen(int level) const {

@@ -153,6 +153,7 @@ TEST(PlayerDataModel, StandInDefaults) {
         {"Ironsights", "climbMove", 0.0},
         {"Ironsights", "side", 0.0},
         {"Ironsights", "HorizontalBob", nullptr},
+        {"Ironsights", "crosshair", nullptr},
         {"HorizontalBob", "dampOrg", 0.0},
         {"VisibleBody", "weaponMesh", nullptr},
         {"WeaponPivot", "deadzoneZooming", false},

@@ -140,5 +140,42 @@ TEST_F(StandInTest, TheSightsRiseWhileTheZoomInputIsHeldWithAWeaponThatAims) {
     EXPECT_FALSE(fps.zoomed);
 }
 
+TEST_F(StandInTest, TheCrosshairGoesWhileAimingThroughTheSights) {
+    engine::Input& input = world.AddSubsystem<engine::Input>();
+    engine::GameObject& playerObject = world.CreateObject("Player");
+    playerObject.AddComponent<InputControl>();
+    playerObject.AddComponent<progress::FPSPlayer>();
+    auto& sights = playerObject.AddComponent<Ironsights>();
+    engine::GameObject& crosshair = world.CreateObject("Crosshair");
+    sights.crosshair = &crosshair;
+    engine::GameObject& gun = world.CreateObject("Gun");
+    gun.SetActive(false);
+    auto& weapon = gun.AddComponent<weapons::WeaponBehavior>();
+    sights.WeaponBehaviorComponent = &weapon;
+
+    struct Case {
+        const char* label;
+        bool zoom, showAiming, showZoomed, cursorLocked, shown;
+    };
+    const Case cases[] = {
+        {"from the hip", false, true, false, true, true},
+        {"through the sights", true, true, false, true, false},
+        {"a weapon with a crosshair in its sights", true, true, true, true, true},
+        {"a weapon without one from the hip", false, false, false, true, false},
+        {"back to the hip", false, true, false, true, true},
+        {"the cursor free for a screen's buttons", false, true, false, false, false},
+        {"in play again", false, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        weapon.showAimingCrosshair = c.showAiming;
+        weapon.showZoomedCrosshair = c.showZoomed;
+        input.SetButton("Zoom", c.zoom);
+        input.SetCursorLocked(c.cursorLocked);
+        Frames(1);
+        EXPECT_EQ(crosshair.activeSelf(), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace player

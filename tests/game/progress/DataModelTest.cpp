@@ -2,6 +2,7 @@
 // buttons, messages and other components call by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,30 @@ TEST(ProgressDataModelTest, HudCounterDefaults) {
         cases.push_back({type, "guiTextComponent", nullptr});
     }
     ExpectDefaults(cases);
+}
+
+TEST(ProgressDataModelTest, TheClockAndTheHudCountersShareOneHudTextBase) {
+    // Scene files name the layout fields on each of the three; the base alone is not a component
+    // a scene can add.
+    const engine::TypeInfo* base = game::test::RegisteredType("HudText");
+    if (base == nullptr) return;
+    EXPECT_FALSE(base->create) << "HudText is only a base";
+    for (const char* field : {"textColor", "horizontalOffset", "verticalOffset", "horizontalOffsetAmt",
+                              "verticalOffsetAmt", "fontScale", "guiTextComponent", "oldWidth"}) {
+        EXPECT_NE(base->FindField(field), nullptr) << field;
+    }
+    for (const char* type : {"DinosaurCount", "GoldText", "Goldtext2"}) {
+        const engine::TypeInfo* info = game::test::RegisteredType(type);
+        if (info == nullptr) continue;
+        EXPECT_EQ(info->base, base) << type;
+        EXPECT_TRUE(info->IsA(*base)) << type;
+        for (const engine::FieldInfo& field : base->fields) {
+            EXPECT_EQ(std::count_if(info->fields.begin(), info->fields.end(),
+                                    [&](const engine::FieldInfo& f) { return f.name == field.name; }),
+                      1)
+                << type << "." << field.name << " is registered once";
+        }
+    }
 }
 
 TEST(ProgressDataModelTest, EndAndPauseScreenDefaults) {

@@ -227,6 +227,14 @@ TEST_F(PauseMenu, QuitAsksFirstAndClearsTheModes) {
     EXPECT_EQ(Pending(), "Loading");
 }
 
+TEST_F(PauseMenu, ItOpensOnItsMainPanelAfterClosingOnTheQuitQuestion) {
+    menu->Sure();
+    menuObject->SetActive(false);  // the pause key closed the menu on the question
+    menuObject->SetActive(true);
+    EXPECT_TRUE(On(menu->main));
+    EXPECT_FALSE(On(menu->noback));
+}
+
 TEST_F(PauseMenu, ContinueAndReset) {
     fps->paused = true;
     engine::time().timeScale = 0.0f;

@@ -14,6 +14,7 @@
 #include "game/progress/FPSPlayer.h"
 #include "game/progress/GoldText.h"
 #include "game/progress/Goldtext2.h"
+#include "game/progress/HudText.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Score.h"
 #include "game/progress/Scoreheadshot.h"
@@ -99,6 +100,43 @@ TEST_F(HudCounters, ScoreTextFollowsTheLevelScore) {
     EXPECT_EQ(goldScreen->fontSize, 23);
     EXPECT_FLOAT_EQ(gold->horizontalOffsetAmt, 0.95f);
     EXPECT_FLOAT_EQ(goldScreen->pixelOffset.y, 0.075f * 720.0f);
+}
+
+TEST_F(HudCounters, TheClockScoreAndTargetEachTakeTheirOwnPlaceOnTheWindow) {
+    // Each text is laid out by the shared head-up text step from its own scene values, for the
+    // window it is on (here 4:3).
+    struct Case {
+        const char* type;
+        float x, y, fontScale;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"DinosaurCount", 0.45f, 0.985f, 0.032f, engine::Color(1.0f, 1.0f, 1.0f, 1.0f)},
+        {"GoldText", 0.76f, 0.985f, 0.032f, engine::Color(1.0f, 0.9f, 0.3f, 1.0f)},
+        {"Goldtext2", 0.76f, 0.935f, 0.03f, engine::Color(0.8f, 0.8f, 0.8f, 1.0f)},
+    };
+    struct Window4By3 {
+        Window4By3() { engine::Screen::SetSize(960, 720); }
+        ~Window4By3() { engine::Screen::SetSize(1280, 720); }
+    } window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine::GameObject& object = world.CreateObject(std::string(c.type) + "Object");
+        auto& screen = object.AddComponent<engine::ScreenText>();
+        const engine::TypeInfo* type = engine::TypeRegistry::Find(c.type);
+        ASSERT_NE(type, nullptr);
+        auto& text = static_cast<HudText&>(object.AddComponent(*type));
+        text.horizontalOffset = c.x;
+        text.verticalOffset = c.y;
+        text.fontScale = c.fontScale;
+        text.textColor = c.color;
+        Frames(1);
+        EXPECT_FLOAT_EQ(screen.pixelOffset.x, c.x * 960.0f);
+        EXPECT_FLOAT_EQ(screen.pixelOffset.y, c.y * 720.0f);
+        EXPECT_EQ(screen.fontSize, static_cast<int>(std::lround(c.fontScale * 720.0f)));
+        EXPECT_EQ(screen.color, c.color);
+        EXPECT_FLOAT_EQ(text.oldWidth, 960.0f);
+    }
 }
 
 TEST_F(HudCounters, PopUpAddsToScoreAndTargetAndTopsUpThePrimary) {
