@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Sprites.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr Vec2 kButtonSize{100.0f, 44.0f};
 constexpr float kButtonPadding = 10.0f;  // canvas pixels around a button's text, each side
 constexpr Vec2 kIconSize{64.0f, 64.0f};
-constexpr int kLabelSize = 13;           // canvas pixels: sprite names and fallback labels
+constexpr int kLabelSize = 13;           // canvas pixels: the names of buttons with no text
 constexpr int kScreenTextSize = 16;      // window pixels: a screen text of font size 0
 constexpr int kWorldTextSize = 13;       // a world text of font size 0
 constexpr float kWorldTextMetres = 1.0f / 40.0f;  // metres per font-size unit at character size 1
@@ -27,26 +28,6 @@ constexpr Color kLabel{0.85f, 0.85f, 0.88f, 1.0f};
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-// A steady pastel colour for a sprite name, so that different icons look different.
-Color SpriteTint(const std::string& sprite) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : sprite) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    const float hue = static_cast<float>(hash % 360u) / 60.0f;
-    const float x = 1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f);
-    float r = 0.0f, g = 0.0f, b = 0.0f;
-    switch (static_cast<int>(hue)) {
-        case 0: r = 1; g = x; break;
-        case 1: r = x; g = 1; break;
-        case 2: g = 1; b = x; break;
-        case 3: g = x; b = 1; break;
-        case 4: r = x; b = 1; break;
-        default: r = 1; b = x; break;
-    }
-    // Saturation 0.4, value 0.75.
-    auto channel = [](float v) { return 0.75f * (0.6f + 0.4f * v); };
-    return {channel(r), channel(g), channel(b), 1.0f};
-}
-
 // A rectangle in canvas pixels (y up).
 struct Box {
     Vec2 min{0.0f}, max{0.0f};
@@ -57,11 +38,9 @@ struct Box {
     Box FilledFromLeft(float fill) const { return {min, {min.x + (max.x - min.x) * std::clamp(fill, 0.0f, 1.0f), max.y}}; }
 };
 
-// A rectangle filled in one colour, with an outline `line` wide inside its edges when the
-// outline's alpha is above 0. Positions as the stream's space has them (`top` and `bottom` in
-// that space's sense).
-void AppendPanel(VertexStream& stream, Vec2 topLeft, Vec2 bottomRight, Color fill, Color outline, float line) {
-    AppendQuad(stream, topLeft, bottomRight, fill);
+// An outline `line` wide inside the edges of a rectangle, when its alpha is above 0. Positions
+// as the stream's space has them (`top` and `bottom` in that space's sense).
+void AppendOutline(VertexStream& stream, Vec2 topLeft, Vec2 bottomRight, Color outline, float line) {
     if (outline.a <= 0.0f) return;
     const float down = bottomRight.y > topLeft.y ? line : -line;  // from the top edge inwards
     const Vec2 topRight{bottomRight.x, topLeft.y};
@@ -71,6 +50,20 @@ void AppendPanel(VertexStream& stream, Vec2 topLeft, Vec2 bottomRight, Color fil
     AppendQuad(stream, topLeft, {topLeft.x + line, bottomLeft.y}, outline);
     AppendQuad(stream, {topRight.x - line, topRight.y}, bottomRight, outline);
 }
+
+// A rectangle filled in one colour, with its outline.
+void AppendPanel(VertexStream& stream, Vec2 topLeft, Vec2 bottomRight, Color fill, Color outline, float line) {
+    AppendQuad(stream, topLeft, bottomRight, fill);
+    AppendOutline(stream, topLeft, bottomRight, outline, line);
+}
+
+// A sprite drawn over an element: the picture laid over the element's whole rectangle, and the
+// share of it that a fill amount keeps.
+struct SpriteOn {
+    const std::string& name;
+    Color tint;                 // the element's colour, faded with it
+    float pictureAlpha = 1.0f;  // 0 under a button's text: the plate alone
+};
 
 // A handle to an element's object: the frame names it for the front end and the hit test, the
 // layout itself changes nothing.
@@ -124,7 +117,8 @@ public:
     }
 
     void WorldText(const TextMesh& text) {
-        if (!c_.projectWorld || text.text.empty()) return;
+        // A text mesh on a canvas is laid out with the canvas instead.
+        if (!c_.projectWorld || text.text.empty() || InsideCanvas(text.gameObject())) return;
         const Transform& pose = text.transform();
         const std::optional<WorldSpot> spot = c_.projectWorld(pose.position());
         if (!spot) return;
@@ -162,8 +156,10 @@ private:
         if (const auto* renderer = Enabled<Renderer>(object); renderer != nullptr && InsideCanvas(object)) {
             icon = renderer;
         }
+        const TextMesh* flatText = nullptr;
+        if (const auto* mesh = Enabled<TextMesh>(object); mesh != nullptr && InsideCanvas(object)) flatText = mesh;
         if (screenText != nullptr) ScreenTextOf(object, *screenText);
-        if (button == nullptr && image == nullptr && text == nullptr && icon == nullptr) return;
+        if (button == nullptr && image == nullptr && text == nullptr && icon == nullptr && flatText == nullptr) return;
 
         const Placement place = PlacementOf(object);
         scale_ = Vec2{std::fabs(place.scale.x), std::fabs(place.scale.y)};
@@ -181,38 +177,48 @@ private:
                 const Vec2 measured = c_.measure(text->text, std::max(text->fontSize, 1));
                 size = glm::max(size, measured + Vec2(2.0f * kButtonPadding));
             }
-            Color face = kFace;
-            if (image != nullptr) {
-                face = image->sprite.empty() ? Times(kFace, image->color) : Times(SpriteTint(image->sprite), image->color);
-            }
-            Box box = Box::Centred(centre_, size * scale_);
-            if (image != nullptr) box = box.FilledFromLeft(image->fillAmount);
+            const Color face = image != nullptr ? Times(kFace, image->color) : kFace;
+            const Box full = Box::Centred(centre_, size * scale_);
+            const Box box = image != nullptr ? full.FilledFromLeft(image->fillAmount) : full;
             const std::size_t faceIndex = frame_.draws.size();
-            Rect(box, Faded(face, alpha), Faded(kFaceBorder, alpha));
-            Target(box, handler, faceIndex);
-            if (image != nullptr && !image->sprite.empty() && text == nullptr) {
-                Label(image->sprite, alpha);
-            } else if (!HasOwnText(object)) {
-                Label(object.name(), alpha);
+            const bool ownText = HasOwnText(object);
+            if (image != nullptr && !image->sprite.empty()) {
+                // The sprite is the face's picture; under a text only its plate shows, so that the
+                // text reads clearly.
+                const SpriteOn sprite{image->sprite, Faded(image->color, alpha), ownText ? 0.0f : 1.0f};
+                Rect(box, Faded(face, alpha), Faded(kFaceBorder, alpha), full, &sprite);
+            } else {
+                Rect(box, Faded(face, alpha), Faded(kFaceBorder, alpha));
+                if (!ownText) Label(object.name(), alpha);
             }
+            Target(box, handler, faceIndex);
         } else if (image != nullptr) {
             const bool sized = image->size.x > 0.0f && image->size.y > 0.0f;
             const bool backdrop = image->sprite.empty() && !sized;
             const Vec2 size = sized ? image->size : backdrop ? Vec2(kCanvasWidth, kCanvasHeight) : kIconSize;
-            const Box box = Box::Centred(centre_, size * scale_).FilledFromLeft(image->fillAmount);
-            const Color color = image->sprite.empty() ? image->color : Times(SpriteTint(image->sprite), image->color);
-            Rect(box, Faded(color, alpha), image->sprite.empty() ? kClear : kIconBorder);
+            const Box full = Box::Centred(centre_, size * scale_);
+            const Box box = full.FilledFromLeft(image->fillAmount);
+            if (image->sprite.empty()) {
+                Rect(box, Faded(image->color, alpha), kClear);
+            } else {
+                const SpriteOn sprite{image->sprite, Faded(image->color, alpha)};
+                Picture(box, full, sprite);
+            }
             // A backdrop lets clicks through (fades and dims cover the screen even when clear),
             // unless it is a panel with buttons of its own on it.
             if (image->raycastTarget && (!backdrop || CarriesButtons(object))) Target(box, handler, std::nullopt);
-            if (!image->sprite.empty()) Label(image->sprite, alpha);
         }
         if (icon != nullptr) {
+            // A renderer's main texture names its sprite; without one it is a square in its colour.
             const Box box = Box::Centred(centre_, kIconSize * scale_);
             const Material material = icon->materials.empty() ? Material{} : icon->materials.front();
-            Rect(box, Faded(material.color, alpha), kIconBorder);
+            if (material.mainTexture.empty()) {
+                Rect(box, Faded(material.color, alpha), kIconBorder);
+            } else {
+                const SpriteOn sprite{material.mainTexture, Faded(material.color, alpha)};
+                Picture(box, box, sprite);
+            }
             Target(box, handler, std::nullopt);
-            if (!material.mainTexture.empty()) Label(material.mainTexture, alpha);
         }
         if (text != nullptr && !text->text.empty()) {
             const int size = static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale_.y * c_.canvas.scale));
@@ -222,15 +228,49 @@ private:
                 if (text->raycastTarget) Target(box, handler, std::nullopt);
             }
         }
+        if (flatText != nullptr && !flatText->text.empty()) {
+            // Drawn flat where its object sits on the canvas; it takes no clicks, as in the world.
+            const float canvasSize = static_cast<float>(flatText->fontSize > 0 ? flatText->fontSize : kWorldTextSize) *
+                                     std::fabs(flatText->characterSize);
+            const int measureSize = std::max(static_cast<int>(std::lround(canvasSize)), 1);
+            const int size = static_cast<int>(std::lround(canvasSize * scale_.y * c_.canvas.scale));
+            if (size >= 1) {
+                const Box box = Box::Centred(centre_, c_.measure(flatText->text, measureSize) * scale_);
+                CanvasText(flatText->text, box, size, Faded(flatText->color, alpha));
+            }
+        }
         // The modifiers on the element's object rewrite what was drawn for it.
         for (std::size_t i = firstDraw; i < frame_.draws.size(); ++i) ModifyMeshOf(object, frame_.draws[i].vertices);
     }
 
-    void Rect(const Box& box, Color fill, Color outline) {
+    // A rectangle in one colour with its outline; with a sprite, its picture over `full` goes
+    // between the two, cut to the rectangle's width.
+    void Rect(const Box& box, Color fill, Color outline, const Box& full = {}, const SpriteOn* sprite = nullptr) {
         UiDraw draw;
         draw.object = RefTo(object_);
-        AppendPanel(draw.vertices, box.topLeft(), box.bottomRight(), fill, outline, 1.0f / c_.canvas.scale);
+        AppendQuad(draw.vertices, box.topLeft(), box.bottomRight(), fill);
+        if (sprite != nullptr) AppendSpriteOn(draw.vertices, box, full, *sprite);
+        AppendOutline(draw.vertices, box.topLeft(), box.bottomRight(), outline, 1.0f / c_.canvas.scale);
         frame_.draws.push_back(std::move(draw));
+    }
+
+    // A sprite alone, as an icon, a sized image or a bar.
+    void Picture(const Box& box, const Box& full, const SpriteOn& sprite) {
+        UiDraw draw;
+        draw.object = RefTo(object_);
+        AppendSpriteOn(draw.vertices, box, full, sprite);
+        frame_.draws.push_back(std::move(draw));
+    }
+
+    void AppendSpriteOn(VertexStream& stream, const Box& box, const Box& full, const SpriteOn& sprite) const {
+        const std::size_t first = stream.size();
+        SpritePlacement place;
+        place.topLeft = full.topLeft();
+        place.bottomRight = full.bottomRight();
+        place.tint = sprite.tint;
+        place.pictureAlpha = sprite.pictureAlpha;
+        AppendSprite(stream, SpriteOrUnknown(sprite.name), place);
+        if (box.max.x < full.max.x) CutRightOf(stream, first, box.max.x);
     }
 
     void Target(const Box& box, Button* handler, std::optional<std::size_t> face) {

@@ -21,23 +21,30 @@
 //     object with 10 pixels to spare on each side; it is drawn as a dark face with a one-pixel
 //     outline, tinted by the object's Image colour (lighter under the mouse, faded when not
 //     interactable);
-//   - an Image with a sprite is a 64 × 64 icon (the sprite's name is written on it, as the
-//     window has no sprite pictures); an Image without a sprite and without a Button is a
-//     backdrop across the whole canvas (panels, dims, fades) in its own colour; an Image with a
-//     `size` is a rectangle of that size instead (a bar, a panel, a sized icon), and gives a
-//     Button on its object that size too; a fill amount below 1 keeps that share of the width,
-//     from the left;
-//   - a Renderer inside a canvas is an icon like a sprite, in its material colour;
+//   - an Image with a sprite is a 64 × 64 icon, drawn as the sprite's shapes from the catalogue
+//     (engine/ui/Sprites.h; never as its name; a name not in it is an empty frame and one
+//     warning); an Image without a sprite and without a Button is a backdrop across the whole
+//     canvas (panels, dims, fades) in its own colour; an Image with a `size` is a rectangle of
+//     that size instead (a bar, a panel, a sized icon), and gives a Button on its object that
+//     size too; a fill amount below 1 keeps that share of the width, from the left (a sprite is
+//     cut there, not squeezed);
+//   - a Button with a sprite shows the sprite on its face; with a text of its own, only the
+//     sprite's plate (its colour across the face) shows under the text;
+//   - a Renderer inside a canvas is an icon like a sprite: the sprite its material's main
+//     texture names, tinted by the material colour, or a square in that colour without one;
 //   - a Text is centred on its element, at its font size in canvas pixels; a button with no
-//     text on its object or its direct children shows its object's name.
+//     text and no sprite on its object (or text on its direct children) shows its object's name;
+//   - a TextMesh inside a canvas (on the UI layer or below an object on it) is a text like a
+//     Text, at its font size (13 when 0) times its character size in canvas pixels, that takes
+//     no clicks.
 // Texts are measured by the window's font, or headless by the engine's estimate
 // (engine/ui/TextMeasure.h); only a button grown around its text can differ between the two.
 // Screen texts are not on the canvas: their position's x and y are fractions of the window
 // (0, 0 at the bottom left, 1, 1 at the top right), the pixel offset is in window pixels (y up),
 // and the text hangs down and to the right from that point at its font size in window pixels
-// (16 when 0). Texts in the world (TextMesh) are drawn where the main camera sees them, centred,
-// one line being characterSize × fontSize (13 when 0) / 40 metres high (only when the front end
-// gives a camera). Neither takes clicks.
+// (16 when 0). Texts in the world (a TextMesh not inside a canvas) are drawn where the main
+// camera sees them, centred, one line being characterSize × fontSize (13 when 0) / 40 metres
+// high (only when the front end gives a camera). Neither takes clicks.
 //
 // Triangles. Every draw is a vertex stream (engine/ui/VertexStream.h): canvas elements in canvas
 // pixels, screen texts, world texts and GUI buttons in window pixels. The MeshModifiers on a

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/core/Core.h"
+#include "engine/render/Render.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/Sprites.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -100,16 +103,137 @@ TEST_F(UiCanvas, ImagesAreIconsOrBackdropsAndFillFromTheLeft) {
     dimImage.color = {0.0f, 0.0f, 0.0f, 0.6f};
     dimImage.fillAmount = 0.25f;
     const UiFrame frame = LayOutUi(world, Context());
-    // Start's face and text, the icon and its label, the backdrop.
-    ASSERT_EQ(frame.draws.size(), 5u);
+    // Start's face and text, the icon (its picture, with no label), the backdrop.
+    ASSERT_EQ(frame.draws.size(), 4u);
     EXPECT_FLOAT_EQ(Bounds(frame, 2).width, 64.0f);
-    EXPECT_EQ(TextOf(frame, 3)->text, "lock") << "an icon shows its sprite's name";
-    ASSERT_EQ(TextOf(frame, 4), nullptr);
-    const GuiRect backdrop = Bounds(frame, 4);
+    EXPECT_EQ(TextOf(frame, 2), nullptr) << "an icon is drawn, not named";
+    EXPECT_GT(frame.draws[2].vertices.size(), 6u) << "the lock's shapes, more than one rectangle";
+    ASSERT_EQ(TextOf(frame, 3), nullptr);
+    const GuiRect backdrop = Bounds(frame, 3);
     EXPECT_FLOAT_EQ(backdrop.x, 0.0f);
     EXPECT_FLOAT_EQ(backdrop.width, 320.0f) << "a quarter of the canvas, from its left edge";
     EXPECT_FLOAT_EQ(backdrop.height, 720.0f);
-    EXPECT_FLOAT_EQ(ColourOf(frame, 4).a, 0.6f);
+    EXPECT_FLOAT_EQ(ColourOf(frame, 3).a, 0.6f);
+}
+
+// Every way a sprite reaches the screen draws its shapes, in the element's own stream, and never
+// writes its name (nor the object's): an icon, a sized image cut by its fill, a button's face
+// with and without a text, a renderer on the canvas.
+TEST_F(UiCanvas, SpritesAreDrawnAsShapesNeverAsTheirNames) {
+    Statics::ResetAll();  // the names warned about are counted per run
+    Log::Clear();
+    struct Case {
+        const char* object;
+        std::function<void(GameObject&)> make;
+        float width;        // of the element, window pixels
+        bool showsText;     // a text of its own, drawn over the picture
+    };
+    const Case cases[] = {
+        {"Icon", [](GameObject& o) { o.AddComponent<Image>().sprite = "check_on"; }, 64.0f, false},
+        {"Bar",
+         [](GameObject& o) {
+             Image& bar = o.AddComponent<Image>();
+             bar.sprite = "life_bar";
+             bar.size = {200.0f, 20.0f};
+             bar.fillAmount = 0.25f;
+         },
+         50.0f, false},
+        {"LockButton",
+         [](GameObject& o) {
+             o.AddComponent<Image>().sprite = "lock";
+             o.AddComponent<Button>();
+         },
+         100.0f, false},
+        {"VideoButton",
+         [](GameObject& o) {
+             o.AddComponent<Image>().sprite = "video";
+             o.AddComponent<Button>();
+             o.AddComponent<Text>().text = "看";
+         },
+         100.0f, true},
+        {"Rendered", [](GameObject& o) { o.AddComponent<Renderer>().materials[0].mainTexture = "coin"; }, 64.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        World w;
+        GameObject& root = w.CreateObject("Canvas");
+        root.SetLayer(kUiLayer);
+        GameObject& element = w.CreateObject(c.object, &root.transform());
+        c.make(element);
+        const UiFrame frame = LayOutUi(w, Context());
+        ASSERT_FALSE(frame.draws.empty());
+        std::size_t texts = 0;
+        for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+            if (const UiTextPicture* text = TextOf(frame, i)) {
+                ++texts;
+                EXPECT_EQ(text->text, "看");
+            }
+        }
+        EXPECT_EQ(texts, c.showsText ? 1u : 0u);
+        const UiDraw& picture = frame.draws[0];
+        EXPECT_GT(picture.vertices.size(), 12u) << "the sprite's shapes, or the plate on a face";
+        EXPECT_LE(Bounds(frame, 0).width, c.width + 0.01f) << "drawn inside its element";
+        EXPECT_GT(Bounds(frame, 0).width, 0.5f * c.width);
+        ASSERT_FALSE(frame.targets.empty());
+        EXPECT_NEAR(frame.targets[0].rect.width, c.width, 0.01f) << "clicks go by the laid-out rectangle";
+        if (c.showsText) {
+            // Under its text the play mark is left out; the red plate stays.
+            VertexStream plate;
+            SpritePlacement place;
+            place.pictureAlpha = 0.0f;
+            AppendSprite(plate, *FindSprite("video"), place);
+            EXPECT_EQ(plate.size(), 6u);
+            EXPECT_EQ(picture.vertices.size(), 6u + plate.size() + 24u) << "the face, the plate, the outline";
+            EXPECT_EQ(picture.vertices[6].color, plate[0].color);
+        }
+    }
+    EXPECT_EQ(Log::ProblemCount(), 0u);
+
+    // A name the catalogue lacks: a framed square, no text, one warning however often drawn.
+    start.GetComponent<Image>()->sprite = "no_such_button_icon";
+    LayOutUi(world, Context());
+    const UiFrame frame = LayOutUi(world, Context());
+    for (std::size_t i = 0; i < frame.draws.size(); ++i) {
+        if (const UiTextPicture* text = TextOf(frame, i)) {
+            EXPECT_EQ(text->text, startText.text);
+        }
+    }
+    EXPECT_EQ(Log::ProblemCount(), 1u);
+}
+
+// A 3D text under a canvas (the shop's gold and upgrade texts) is laid out with the canvas, flat,
+// at its font size times its character size, and takes no clicks; it is not drawn in the world.
+TEST_F(UiCanvas, ATextMeshOnACanvasIsACanvasText) {
+    GameObject& board = world.CreateObject("Board");
+    board.SetLayer(kUiLayer);
+    GameObject& gold = world.CreateObject("Gold", &board.transform());
+    gold.transform().SetLocalPosition({100.0f, -100.0f, 0.0f});
+    TextMesh& mesh = gold.AddComponent<TextMesh>();
+    mesh.text = "Gold: 0";
+    mesh.fontSize = 20;
+    mesh.characterSize = 1.5f;
+    UiContext context = Context(2560, 1440);
+    int projected = 0;
+    context.projectWorld = [&projected](Vec3) -> std::optional<WorldSpot> {
+        ++projected;
+        return WorldSpot{{10.0f, 10.0f}, 100.0f};
+    };
+    const UiFrame frame = LayOutUi(world, context);
+    EXPECT_EQ(projected, 0) << "not a text in the world";
+    ASSERT_EQ(frame.draws.size(), 3u) << "Start's face and text, then the gold";
+    const UiTextPicture* text = TextOf(frame, 2);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Gold: 0");
+    EXPECT_EQ(text->pixelSize, 60) << "20 × 1.5 canvas pixels, at twice the canvas size";
+    const GuiRect drawn = Bounds(frame, 2);
+    EXPECT_FLOAT_EQ(drawn.x + 0.5f * drawn.width, 2.0f * (640.0f + 100.0f));
+    EXPECT_FLOAT_EQ(drawn.y + 0.5f * drawn.height, 2.0f * (360.0f + 100.0f));
+    EXPECT_EQ(frame.targets.size(), 2u) << "only Start's face and text take clicks";
+
+    // Off the canvas it is a text in the world again.
+    board.SetLayer(0);
+    LayOutUi(world, context);
+    EXPECT_EQ(projected, 1);
 }
 
 TEST_F(UiCanvas, AClickReachesTheTopMostElementsButton) {

@@ -27,6 +27,10 @@ TEST(FrontendDataModelTest, Defaults) {
         {"UIMapScreen", "uiAnimation", nlohmann::json::array()},
         {"Levels", "buttons", nlohmann::json::array()},
         {"CcsScript", "tips", nullptr},
+        {"LoadingTips", "tips", nlohmann::json::array()},
+        {"LoadingTips", "tipText", nullptr},
+        {"LoadingTips", "bar", nullptr},
+        {"LoadingTips", "seconds", 1.0},
     });
 }
 
