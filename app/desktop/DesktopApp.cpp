@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,15 +19,20 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/Transcript.h"
+#include "app/desktop/FrameTimeOverlay.h"
 #include "app/desktop/GlRenderer.h"
 #include "app/desktop/InputFeeder.h"
 #include "app/desktop/OpenAlOutput.h"
 #include "app/desktop/PngFile.h"
 #include "app/desktop/SceneView.h"
+#include "app/desktop/SettingsFile.h"
+#include "app/desktop/SettingsScreen.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/ViewSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
+#include "engine/host/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
@@ -47,16 +56,72 @@ struct PadCloser {
 };
 using Pad = std::unique_ptr<SDL_GameController, PadCloser>;
 
+// The window is the device the game asks for its settings screen and for quitting while this
+// lives; afterwards the game is back to a device that has neither.
+class PlatformServices {
+public:
+    PlatformServices(std::function<void()> openSettings, std::function<void()> quit) {
+        engine::Platform::SetSettingsOpener(std::move(openSettings));
+        engine::Platform::SetQuitHandler(std::move(quit));
+    }
+    ~PlatformServices() {
+        engine::Platform::SetSettingsOpener(nullptr);
+        engine::Platform::SetQuitHandler(nullptr);
+    }
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+};
+
+// The axes a script feeds, and the frame after which it has nothing more to do: until then the
+// mouse and the pad leave those axes to it.
+struct ScriptedAxes {
+    std::set<std::string, std::less<>> names;
+    long lastFrame = 0;
+};
+
+ScriptedAxes AxesOf(const std::vector<app::ScriptAction>& actions, double step) {
+    ScriptedAxes axes;
+    for (const app::ScriptAction& action : actions) {
+        long last = app::ScriptPlayer::DueFrame(action.t, step);
+        if (const auto* axis = std::get_if<app::AxisAction>(&action.what)) {
+            axes.names.insert(axis->axis);
+            if (axis->holdSeconds) last += app::ScriptPlayer::HoldFrames(*axis->holdSeconds, step);
+        } else if (const auto* press = std::get_if<app::PressAction>(&action.what); press && press->holdSeconds) {
+            last += app::ScriptPlayer::HoldFrames(*press->holdSeconds, step);
+        }
+        axes.lastFrame = std::max(axes.lastFrame, last);
+    }
+    return axes;
+}
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
 // One play session in the window: events, frames, drawing.
 class Session {
 public:
     Session(const DesktopOptions& options, app::GameSession& game, Window& window, GlRenderer& gl, TextRenderer& texts,
-            app::ScriptPlayer* script)
-        : options_(options), game_(game), window_(window), gl_(gl), texts_(texts), script_(script) {}
+            app::ScriptPlayer* script, ScriptedAxes scripted, const Settings& settings)
+        : options_(options), game_(game), window_(window), gl_(gl), texts_(texts), script_(script),
+          scripted_(std::move(scripted)), settings_(settings), applied_(settings), saved_(settings) {
+        applied_.fullscreen = options.window.fullscreen;  // how the window opened
+        Apply(true);
+        if (!scripted_.names.empty()) feeder_.LeaveAxes(scripted_.names);
+        game_.world().SetPhaseClock([] { return Seconds(SDL_GetPerformanceCounter()); });
+    }
+
+    /// The game asks for the settings screen.
+    void OpenSettings() {
+        if (settings_.open()) return;
+        settings_.Open();
+        feeder_.ReleaseAll();  // no key stays held in the game behind the screen
+    }
+    /// The game asks to quit.
+    void Quit() { quit_ = true; }
 
     // Runs until the window closes or the frame count is reached; the exit status.
     DesktopResult Run(app::Transcript& transcript, double& now) {
         Uint64 last = SDL_GetPerformanceCounter();
+        previousTick_ = last;
         const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!quit_) {
             HandleEvents();
@@ -71,14 +136,25 @@ public:
             window_.Size(width, height);
             engine::Screen::SetSize(width, height);
             if (script_ != nullptr) script_->RunDue(frame_, game_.targets());
+            if (quit_) break;  // a scripted click on the quit button
+            if (!scripted_.names.empty() && frame_ > scripted_.lastFrame) {
+                scripted_.names.clear();
+                feeder_.LeaveAxes({});  // the script is over: the mouse looks again
+            }
             feeder_.Feed(game_.input());
             now += seconds;
             game_.world().RunFrame(static_cast<float>(seconds));
             ++frame_;
             transcript.Flush(now, &game_.host());
             std::fflush(stdout);  // the transcript shows as it happens, also through a pipe
+            Apply(false);
+            if (std::string problem = SaveWhenClosed(); !problem.empty()) fmt::print(stderr, "game_play: {}\n", problem);
             FollowCursorLock();
+            const Uint64 drawStart = SDL_GetPerformanceCounter();
             Draw(width, height);
+            const double drawn = Seconds(SDL_GetPerformanceCounter() - drawStart);
+            if (frame_ > 1) frameTimes_.Add(FrameSample::Of(game_.world().phaseTimes(), Seconds(tick - previousTick_), drawn));
+            previousTick_ = tick;
 
             if (options_.frames && frame_ >= *options_.frames) {
                 if (options_.screenshot) {
@@ -95,6 +171,7 @@ public:
             window_.Swap();
             if (!options_.frames) Pace(tick, ticksPerSecond, window_.vsync() ? kVsyncFloorSeconds : kPaceSeconds);
         }
+        if (std::string problem = SaveWhenClosed(true); !problem.empty()) fmt::print(stderr, "game_play: {}\n", problem);
         return {true, app::kCompleted, ""};
     }
 
@@ -110,11 +187,33 @@ private:
                     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) feeder_.ReleaseAll();
                     break;
                 case SDL_KEYDOWN:
-                    if (event.key.keysym.scancode == SDL_SCANCODE_F12 && event.key.repeat == 0) screenshotWanted_ = true;
+                    if (event.key.repeat != 0) break;
+                    if (event.key.keysym.scancode == SDL_SCANCODE_F12) {
+                        screenshotWanted_ = true;
+                        continue;
+                    }
+                    if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
+                        frameTimes_.Toggle();
+                        continue;
+                    }
+                    if (settings_.open()) {
+                        settings_.KeyDown(event.key.keysym.scancode);
+                        continue;
+                    }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    MouseButton(event.button);
+                    if (settings_.open()) {
+                        SettingsMouse(event.button);
+                    } else {
+                        MouseButton(event.button);
+                    }
+                    continue;
+                case SDL_MOUSEMOTION:
+                    if (settings_.open()) {
+                        settings_.MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                        continue;
+                    }
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
                     if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) pads_.emplace_back(pad);
@@ -126,8 +225,53 @@ private:
                     break;
                 default: break;
             }
-            feeder_.OnEvent(event);
+            // The settings screen takes the keyboard and the mouse while it is open; the game
+            // behind it gets none of them.
+            const bool taken = settings_.open() && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEWHEEL ||
+                                                    event.type == SDL_MOUSEMOTION);
+            if (!taken) feeder_.OnEvent(event);
         }
+    }
+
+    void SettingsMouse(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            settings_.MouseDown({static_cast<float>(event.x), static_cast<float>(event.y)});
+        } else {
+            settings_.MouseUp();
+        }
+    }
+
+    // Lays what changed in the settings onto the session: the first time everything.
+    void Apply(bool everything) {
+        const Settings& now = settings_.settings();
+        if (everything || now.masterVolume != applied_.masterVolume || now.musicVolume != applied_.musicVolume ||
+            now.effectsVolume != applied_.effectsVolume) {
+            if (auto* audio = game_.world().GetSubsystem<engine::AudioSystem>()) {
+                audio->SetGains({now.masterVolume, now.musicVolume, now.effectsVolume});
+            }
+        }
+        if (everything || now.mouseSensitivity != applied_.mouseSensitivity || now.invertLook != applied_.invertLook) {
+            feeder_.SetLook(now.mouseSensitivity, now.invertLook);
+        }
+        if (everything || now.keys != applied_.keys) feeder_.UseKeys(PlayerKeys(now.keys));
+        if (now.fullscreen != applied_.fullscreen && !window_.SetFullscreen(now.fullscreen)) {
+            fmt::print(stderr, "game_play: the display would not {} fullscreen: {}\n", now.fullscreen ? "go" : "leave",
+                       SDL_GetError());
+        }
+        applied_ = now;
+    }
+
+    // Keeps the settings in the player's file once the screen has closed (or the game ends) with
+    // something changed; "" or what went wrong.
+    std::string SaveWhenClosed(bool ending = false) {
+        if ((settings_.open() && !ending) || settings_.settings() == saved_) return "";
+        saved_ = settings_.settings();
+        if (options_.settingsFile.empty()) return "";
+        if (std::string error = SaveSettings(options_.settingsFile, saved_); !error.empty()) {
+            return fmt::format("the settings were not kept: {}", error);
+        }
+        return "";
     }
 
     // A press on the UI clicks it; anything else is the game's fire or sights button.
@@ -155,7 +299,7 @@ private:
     }
 
     void FollowCursorLock() {
-        const bool locked = game_.input().cursorLocked();
+        const bool locked = game_.input().cursorLocked() && !settings_.open();
         if (locked == cursorLocked_) return;
         cursorLocked_ = locked;
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
@@ -164,7 +308,8 @@ private:
     void Draw(int width, int height) {
         gl_.BeginFrame(width, height);
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        const std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
+        std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
+        if (camera) camera = WithFieldOfView(*camera, settings_.settings().fieldOfView);
         if (camera) gl_.DrawScene(*camera, CollectSceneDraws(game_.world()), CollectLights(game_.world()));
         engine::UiContext context;
         context.canvas = engine::FitCanvas(width, height);
@@ -172,12 +317,16 @@ private:
         context.measure = [this](const std::string& text, int size) { return texts_.Measure(text, size); };
         if (camera) context.projectWorld = WorldProjection(*camera, context.windowSize);
         ui_ = engine::LayOutUi(game_.world(), context);
+        std::optional<engine::Vec2> pointer;
         if (!cursorLocked_) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            engine::Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
+            pointer = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
         }
+        if (pointer && !settings_.open()) engine::Highlight(ui_, *pointer);
         gl_.DrawOverlay(ui_, texts_);
+        if (settings_.open()) gl_.DrawOverlay(settings_.LayOut(context, pointer), texts_);
+        if (frameTimes_.shown()) gl_.DrawOverlay(frameTimes_.LayOut(context), texts_);
         gl_.EndFrame();
         texts_.EndFrame();
     }
@@ -198,6 +347,12 @@ private:
     GlRenderer& gl_;
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
+    ScriptedAxes scripted_;
+    SettingsScreen settings_;
+    Settings applied_;  // what the session runs with
+    Settings saved_;    // what the player's file holds
+    FrameTimeOverlay frameTimes_;
+    Uint64 previousTick_ = 0;
     InputFeeder feeder_;
     engine::UiFrame ui_;  // what is on the screen: clicks are tested against it
     std::vector<Pad> pads_;
@@ -254,6 +409,17 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     } catch (const std::exception& e) {
         return Failed(app::kBadArguments, e.what());
     }
+    fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", options.scene, options.seed,
+               options.store.string());
+    std::fflush(stdout);  // the first line, before any other the session prints to standard error
+    // The player's settings; the window's shape asked for on the command line wins at the start.
+    Settings settings;
+    if (!options.settingsFile.empty()) {
+        LoadedSettings loaded = LoadSettings(options.settingsFile);
+        for (const std::string& problem : loaded.problems) fmt::print(stderr, "game_play: settings: {}\n", problem);
+        settings = std::move(loaded.settings);
+    }
+    if (options.windowShapeGiven) settings.fullscreen = options.window.fullscreen;
 
     // --- the session, as a headless run builds it, with sound to the device ---------------------------
     // The transcript outlives the world, whose scene-load handler writes it.
@@ -275,8 +441,13 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     });
 
     std::unique_ptr<app::ScriptPlayer> script;
-    if (options.script) script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
-    Session session(options, *game, *window, *gl, *texts, script.get());
+    ScriptedAxes scripted;
+    if (options.script) {
+        scripted = AxesOf(actions, *options.step);
+        script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
+    }
+    Session session(options, *game, *window, *gl, *texts, script.get(), std::move(scripted), settings);
+    const PlatformServices services([&session] { session.OpenSettings(); }, [&session] { session.Quit(); });
     DesktopResult result;
     try {
         if (!game->LoadFirstScene()) return Failed(app::kContentError, fmt::format("the scene {} did not load", options.scene));

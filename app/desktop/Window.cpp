@@ -65,4 +65,8 @@ void Window::Size(int& width, int& height) const { SDL_GL_GetDrawableSize(window
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+bool Window::SetFullscreen(bool fullscreen) {
+    return SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 }  // namespace desktop

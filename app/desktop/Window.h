@@ -48,6 +48,9 @@ public:
     void Size(int& width, int& height) const;
     /// Shows the frame drawn.
     void Swap();
+    /// Fills the screen (the desktop's resolution, borderless) or goes back to a window; false
+    /// when the display refused (the window stays as it was).
+    bool SetFullscreen(bool fullscreen);
     /// Whether the display waits for its refresh on Swap (else the front end paces itself).
     bool vsync() const { return vsync_; }
 
