@@ -23,6 +23,7 @@
 #include "app/desktop/GlRenderer.h"
 #include "app/desktop/InputFeeder.h"
 #include "app/desktop/OpenAlOutput.h"
+#include "app/desktop/PlayerSettings.h"
 #include "app/desktop/PngFile.h"
 #include "app/desktop/SceneView.h"
 #include "app/desktop/SettingsFile.h"
@@ -102,17 +103,16 @@ public:
     Session(const DesktopOptions& options, app::GameSession& game, Window& window, GlRenderer& gl, TextRenderer& texts,
             app::ScriptPlayer* script, ScriptedAxes scripted, const Settings& settings)
         : options_(options), game_(game), window_(window), gl_(gl), texts_(texts), script_(script),
-          scripted_(std::move(scripted)), settings_(settings), applied_(settings), saved_(settings) {
-        applied_.fullscreen = options.window.fullscreen;  // how the window opened
-        Apply(true);
+          scripted_(std::move(scripted)), player_(options.settingsFile, settings, options.window.fullscreen) {
+        FollowSettings();
         if (!scripted_.names.empty()) feeder_.LeaveAxes(scripted_.names);
         game_.world().SetPhaseClock([] { return Seconds(SDL_GetPerformanceCounter()); });
     }
 
     /// The game asks for the settings screen.
     void OpenSettings() {
-        if (settings_.open()) return;
-        settings_.Open();
+        if (settings().open()) return;
+        settings().Open();
         feeder_.ReleaseAll();  // no key stays held in the game behind the screen
     }
     /// The game asks to quit.
@@ -147,8 +147,7 @@ public:
             ++frame_;
             transcript.Flush(now, &game_.host());
             std::fflush(stdout);  // the transcript shows as it happens, also through a pipe
-            Apply(false);
-            if (std::string problem = SaveWhenClosed(); !problem.empty()) fmt::print(stderr, "game_play: {}\n", problem);
+            FollowSettings();
             FollowCursorLock();
             const Uint64 drawStart = SDL_GetPerformanceCounter();
             Draw(width, height);
@@ -171,13 +170,15 @@ public:
             window_.Swap();
             if (!options_.frames) Pace(tick, ticksPerSecond, window_.vsync() ? kVsyncFloorSeconds : kPaceSeconds);
         }
-        if (std::string problem = SaveWhenClosed(true); !problem.empty()) fmt::print(stderr, "game_play: {}\n", problem);
+        FollowSettings(true);
         return {true, app::kCompleted, ""};
     }
 
     long frames() const { return frame_; }
 
 private:
+    SettingsScreen& settings() { return player_.screen(); }
+
     void HandleEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -196,22 +197,22 @@ private:
                         frameTimes_.Toggle();
                         continue;
                     }
-                    if (settings_.open()) {
-                        settings_.KeyDown(event.key.keysym.scancode);
+                    if (settings().open()) {
+                        settings().KeyDown(event.key.keysym.scancode);
                         continue;
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    if (settings_.open()) {
+                    if (settings().open()) {
                         SettingsMouse(event.button);
                     } else {
                         MouseButton(event.button);
                     }
                     continue;
                 case SDL_MOUSEMOTION:
-                    if (settings_.open()) {
-                        settings_.MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                    if (settings().open()) {
+                        settings().MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
                         continue;
                     }
                     break;
@@ -225,10 +226,11 @@ private:
                     break;
                 default: break;
             }
-            // The settings screen takes the keyboard and the mouse while it is open; the game
-            // behind it gets none of them.
-            const bool taken = settings_.open() && (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEWHEEL ||
-                                                    event.type == SDL_MOUSEMOTION);
+            // The settings screen takes the keyboard, the mouse and the pad while it is open: the
+            // game behind it gets no press (the letting go of what was held still reaches it).
+            const bool taken = settings().open() &&
+                               (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEMOTION ||
+                                event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERAXISMOTION);
             if (!taken) feeder_.OnEvent(event);
         }
     }
@@ -236,42 +238,19 @@ private:
     void SettingsMouse(const SDL_MouseButtonEvent& event) {
         if (event.button != SDL_BUTTON_LEFT) return;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
-            settings_.MouseDown({static_cast<float>(event.x), static_cast<float>(event.y)});
+            settings().MouseDown({static_cast<float>(event.x), static_cast<float>(event.y)});
         } else {
-            settings_.MouseUp();
+            settings().MouseUp();
         }
     }
 
-    // Lays what changed in the settings onto the session: the first time everything.
-    void Apply(bool everything) {
-        const Settings& now = settings_.settings();
-        if (everything || now.masterVolume != applied_.masterVolume || now.musicVolume != applied_.musicVolume ||
-            now.effectsVolume != applied_.effectsVolume) {
-            if (auto* audio = game_.world().GetSubsystem<engine::AudioSystem>()) {
-                audio->SetGains({now.masterVolume, now.musicVolume, now.effectsVolume});
-            }
-        }
-        if (everything || now.mouseSensitivity != applied_.mouseSensitivity || now.invertLook != applied_.invertLook) {
-            feeder_.SetLook(now.mouseSensitivity, now.invertLook);
-        }
-        if (everything || now.keys != applied_.keys) feeder_.UseKeys(PlayerKeys(now.keys));
-        if (now.fullscreen != applied_.fullscreen && !window_.SetFullscreen(now.fullscreen)) {
-            fmt::print(stderr, "game_play: the display would not {} fullscreen: {}\n", now.fullscreen ? "go" : "leave",
-                       SDL_GetError());
-        }
-        applied_ = now;
-    }
-
-    // Keeps the settings in the player's file once the screen has closed (or the game ends) with
-    // something changed; "" or what went wrong.
-    std::string SaveWhenClosed(bool ending = false) {
-        if ((settings_.open() && !ending) || settings_.settings() == saved_) return "";
-        saved_ = settings_.settings();
-        if (options_.settingsFile.empty()) return "";
-        if (std::string error = SaveSettings(options_.settingsFile, saved_); !error.empty()) {
-            return fmt::format("the settings were not kept: {}", error);
-        }
-        return "";
+    // Lays what changed in the settings onto the session; keeps them once the screen closed.
+    void FollowSettings(bool ending = false) {
+        SettingsTargets targets;
+        targets.audio = game_.world().GetSubsystem<engine::AudioSystem>();
+        targets.feeder = &feeder_;
+        targets.setFullscreen = [this](bool on) { return window_.SetFullscreen(on); };
+        for (const std::string& problem : player_.Follow(targets, ending)) fmt::print(stderr, "game_play: {}\n", problem);
     }
 
     // A press on the UI clicks it; anything else is the game's fire or sights button.
@@ -299,7 +278,7 @@ private:
     }
 
     void FollowCursorLock() {
-        const bool locked = game_.input().cursorLocked() && !settings_.open();
+        const bool locked = game_.input().cursorLocked() && !settings().open();
         if (locked == cursorLocked_) return;
         cursorLocked_ = locked;
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
@@ -309,7 +288,7 @@ private:
         gl_.BeginFrame(width, height);
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
-        if (camera) camera = WithFieldOfView(*camera, settings_.settings().fieldOfView);
+        if (camera) camera = WithFieldOfView(*camera, player_.applied().fieldOfView);
         if (camera) gl_.DrawScene(*camera, CollectSceneDraws(game_.world()), CollectLights(game_.world()));
         engine::UiContext context;
         context.canvas = engine::FitCanvas(width, height);
@@ -323,9 +302,9 @@ private:
             SDL_GetMouseState(&x, &y);
             pointer = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
         }
-        if (pointer && !settings_.open()) engine::Highlight(ui_, *pointer);
+        if (pointer && !settings().open()) engine::Highlight(ui_, *pointer);
         gl_.DrawOverlay(ui_, texts_);
-        if (settings_.open()) gl_.DrawOverlay(settings_.LayOut(context, pointer), texts_);
+        if (settings().open()) gl_.DrawOverlay(settings().LayOut(context, pointer), texts_);
         if (frameTimes_.shown()) gl_.DrawOverlay(frameTimes_.LayOut(context), texts_);
         gl_.EndFrame();
         texts_.EndFrame();
@@ -348,9 +327,7 @@ private:
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
     ScriptedAxes scripted_;
-    SettingsScreen settings_;
-    Settings applied_;  // what the session runs with
-    Settings saved_;    // what the player's file holds
+    PlayerSettings player_;
     FrameTimeOverlay frameTimes_;
     Uint64 previousTick_ = 0;
     InputFeeder feeder_;
@@ -392,7 +369,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     // --- the window ---------------------------------------------------------------------------------
     DesktopResult noWindow;
     if (!DisplayNamed()) {
-        noWindow.message = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        noWindow.message = "no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are not set)";
         return noWindow;
     }
     const std::unique_ptr<SdlLibrary> sdl = SdlLibrary::Open(noWindow.message);

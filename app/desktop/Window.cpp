@@ -17,7 +17,7 @@ bool Set(const char* name) {
 
 }  // namespace
 
-bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
 std::unique_ptr<SdlLibrary> SdlLibrary::Open(std::string& problem) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

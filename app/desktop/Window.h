@@ -9,8 +9,9 @@
 
 namespace desktop {
 
-/// True when a display may be there: DISPLAY or WAYLAND_DISPLAY is set. Whether SDL can really
-/// open it is known only when SdlLibrary::Open tries.
+/// True when a display may be there: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names
+/// the driver to use (SDL's offscreen one needs no display at all). Whether SDL can really open
+/// it is known only when SdlLibrary::Open tries.
 bool DisplayNamed();
 
 /// SDL's video, event and game-pad parts, started while this lives.

@@ -59,7 +59,7 @@ TEST_F(WindowSmokeTest, TheMenuDrawsItsTextsInAWindow) {
 }
 
 TEST_F(WindowSmokeTest, WithoutADisplayItPlaysHeadless) {
-    const Ran ran = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Program("Menu --frames 5"));
+    const Ran ran = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Program("Menu --frames 5"));
     ASSERT_EQ(ran.status, 0) << ran.output;
     EXPECT_NE(ran.output.find("playing headless"), std::string::npos) << ran.output;
     EXPECT_NE(ran.output.find("scene \"Menu\" loaded"), std::string::npos) << ran.output;
@@ -71,7 +71,7 @@ TEST_F(WindowSmokeTest, WithoutADisplayItPlaysHeadless) {
 
 TEST_F(WindowSmokeTest, AScreenshotWithoutAWindowIsAnError) {
     const fs::path shot = dir / "none.png";
-    for (const std::string& how : {std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + Program("Menu --frames 5 --screenshot " + shot.string()),
+    for (const std::string& how : {std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + Program("Menu --frames 5 --screenshot " + shot.string()),
                                    Program("Menu --headless --frames 5 --screenshot " + shot.string())}) {
         const Ran ran = Shell(how);
         EXPECT_EQ(ran.status, 2) << ran.output;
@@ -79,6 +79,18 @@ TEST_F(WindowSmokeTest, AScreenshotWithoutAWindowIsAnError) {
         EXPECT_EQ(ran.output.find("scene \"Menu\" loaded"), std::string::npos) << "no headless run instead: " << ran.output;
         EXPECT_FALSE(fs::exists(shot));
     }
+}
+
+TEST_F(WindowSmokeTest, SdlsOffscreenDriverNeedsNoDisplay) {
+    const fs::path shot = dir / "offscreen.png";
+    const Ran ran = Shell("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
+                          Program("Menu --frames 5 --screenshot " + shot.string()));
+    if (ran.output.starts_with("game_play: --screenshot needs a window")) {
+        GTEST_SKIP() << "SDL here has no offscreen OpenGL: " << ran.output;
+    }
+    ASSERT_EQ(ran.status, 0) << ran.output;
+    EXPECT_TRUE(FirstLine(ran.output).starts_with("Playing in a window")) << ran.output;
+    EXPECT_EQ(desktop::test::ReadPng(shot).width, 1280u);
 }
 
 TEST_F(WindowSmokeTest, WithoutASoundDeviceOneLineAndNoneOfTheDriversOwn) {
