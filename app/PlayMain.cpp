@@ -13,8 +13,9 @@
 
 namespace {
 
-// A headless run of 10 seconds (or the frames asked for) with the transcript.
-int PlayHeadless(const desktop::PlayCommand& command) {
+// A headless run of 10 seconds (or the frames asked for) with the transcript; its first line
+// starts with `lead` ("Playing headless" or why there is no window).
+int PlayHeadless(const desktop::PlayCommand& command, const std::string& lead) {
     const desktop::DesktopOptions& play = command.options;
     app::RunOptions options;
     options.scene = play.scene;
@@ -30,7 +31,7 @@ int PlayHeadless(const desktop::PlayCommand& command) {
     options.videos = play.videos;
     options.contentRoot = play.contentRoot;
     options.transcript = true;
-    fmt::print("Playing headless: scene \"{}\" for {}, progress in {}\n", options.scene,
+    fmt::print("{}: scene \"{}\" for {}, progress in {}\n", lead, options.scene,
                play.frames ? fmt::format("{} frames", *play.frames) : std::string("10 s"), options.store->string());
     const app::RunResult result = app::RunHeadless(options);
     if (!result.message.empty()) fmt::print(stderr, "game_play: {}\n", result.message);
@@ -46,19 +47,22 @@ int main(int argc, char** argv) {
         if (!command.message.empty()) fmt::print(stderr, "game_play: {}\n", command.message);
         return command.status;
     }
-    if (command.headless) return PlayHeadless(command);
+    if (command.headless) return PlayHeadless(command, "Playing headless");
     // A window session differs from game to game unless a seed is given; the seed is printed so
     // that a game can be played again the same way.
     if (!command.seedGiven) {
         command.options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
-    fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", command.options.scene,
-               command.options.seed, command.options.store.string());
+    // Its first line, once the window is open, says "Playing in a window".
     const desktop::DesktopResult result = desktop::RunDesktop(command.options);
     if (!result.windowed) {
-        fmt::print("No window ({}); playing headless instead.\n", result.message);
+        // A picture of the window was asked for: a headless run cannot give one.
+        if (command.options.screenshot) {
+            fmt::print(stderr, "game_play: --screenshot needs a window, and none opened ({})\n", result.message);
+            return app::kBadArguments;
+        }
         if (!command.seedGiven) command.options.seed = 1;
-        return PlayHeadless(command);
+        return PlayHeadless(command, fmt::format("No window ({}); playing headless", result.message));
     }
     if (!result.message.empty()) fmt::print(stderr, "game_play: {}\n", result.message);
     return result.status;

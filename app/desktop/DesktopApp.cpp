@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,15 +19,21 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/Transcript.h"
+#include "app/desktop/FrameTimeOverlay.h"
 #include "app/desktop/GlRenderer.h"
 #include "app/desktop/InputFeeder.h"
 #include "app/desktop/OpenAlOutput.h"
+#include "app/desktop/PlayerSettings.h"
 #include "app/desktop/PngFile.h"
 #include "app/desktop/SceneView.h"
+#include "app/desktop/SettingsFile.h"
+#include "app/desktop/SettingsScreen.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/ViewSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
+#include "engine/host/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
@@ -47,16 +57,71 @@ struct PadCloser {
 };
 using Pad = std::unique_ptr<SDL_GameController, PadCloser>;
 
+// The window is the device the game asks for its settings screen and for quitting while this
+// lives; afterwards the game is back to a device that has neither.
+class PlatformServices {
+public:
+    PlatformServices(std::function<void()> openSettings, std::function<void()> quit) {
+        engine::Platform::SetSettingsOpener(std::move(openSettings));
+        engine::Platform::SetQuitHandler(std::move(quit));
+    }
+    ~PlatformServices() {
+        engine::Platform::SetSettingsOpener(nullptr);
+        engine::Platform::SetQuitHandler(nullptr);
+    }
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+};
+
+// The axes a script feeds, and the frame after which it has nothing more to do: until then the
+// mouse and the pad leave those axes to it.
+struct ScriptedAxes {
+    std::set<std::string, std::less<>> names;
+    long lastFrame = 0;
+};
+
+ScriptedAxes AxesOf(const std::vector<app::ScriptAction>& actions, double step) {
+    ScriptedAxes axes;
+    for (const app::ScriptAction& action : actions) {
+        long last = app::ScriptPlayer::DueFrame(action.t, step);
+        if (const auto* axis = std::get_if<app::AxisAction>(&action.what)) {
+            axes.names.insert(axis->axis);
+            if (axis->holdSeconds) last += app::ScriptPlayer::HoldFrames(*axis->holdSeconds, step);
+        } else if (const auto* press = std::get_if<app::PressAction>(&action.what); press && press->holdSeconds) {
+            last += app::ScriptPlayer::HoldFrames(*press->holdSeconds, step);
+        }
+        axes.lastFrame = std::max(axes.lastFrame, last);
+    }
+    return axes;
+}
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
 // One play session in the window: events, frames, drawing.
 class Session {
 public:
     Session(const DesktopOptions& options, app::GameSession& game, Window& window, GlRenderer& gl, TextRenderer& texts,
-            app::ScriptPlayer* script)
-        : options_(options), game_(game), window_(window), gl_(gl), texts_(texts), script_(script) {}
+            app::ScriptPlayer* script, ScriptedAxes scripted, const Settings& settings)
+        : options_(options), game_(game), window_(window), gl_(gl), texts_(texts), script_(script),
+          scripted_(std::move(scripted)), player_(options.settingsFile, settings, options.window.fullscreen) {
+        FollowSettings();
+        if (!scripted_.names.empty()) feeder_.LeaveAxes(scripted_.names);
+        game_.world().SetPhaseClock([] { return Seconds(SDL_GetPerformanceCounter()); });
+    }
+
+    /// The game asks for the settings screen.
+    void OpenSettings() {
+        if (settings().open()) return;
+        settings().Open();
+        feeder_.ReleaseAll();  // no key stays held in the game behind the screen
+    }
+    /// The game asks to quit.
+    void Quit() { quit_ = true; }
 
     // Runs until the window closes or the frame count is reached; the exit status.
     DesktopResult Run(app::Transcript& transcript, double& now) {
         Uint64 last = SDL_GetPerformanceCounter();
+        previousTick_ = last;
         const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!quit_) {
             HandleEvents();
@@ -71,14 +136,24 @@ public:
             window_.Size(width, height);
             engine::Screen::SetSize(width, height);
             if (script_ != nullptr) script_->RunDue(frame_, game_.targets());
+            if (quit_) break;  // a scripted click on the quit button
+            if (!scripted_.names.empty() && frame_ > scripted_.lastFrame) {
+                scripted_.names.clear();
+                feeder_.LeaveAxes({});  // the script is over: the mouse looks again
+            }
             feeder_.Feed(game_.input());
             now += seconds;
             game_.world().RunFrame(static_cast<float>(seconds));
             ++frame_;
             transcript.Flush(now, &game_.host());
             std::fflush(stdout);  // the transcript shows as it happens, also through a pipe
+            FollowSettings();
             FollowCursorLock();
+            const Uint64 drawStart = SDL_GetPerformanceCounter();
             Draw(width, height);
+            const double drawn = Seconds(SDL_GetPerformanceCounter() - drawStart);
+            if (frame_ > 1) frameTimes_.Add(FrameSample::Of(game_.world().phaseTimes(), Seconds(tick - previousTick_), drawn));
+            previousTick_ = tick;
 
             if (options_.frames && frame_ >= *options_.frames) {
                 if (options_.screenshot) {
@@ -95,12 +170,15 @@ public:
             window_.Swap();
             if (!options_.frames) Pace(tick, ticksPerSecond, window_.vsync() ? kVsyncFloorSeconds : kPaceSeconds);
         }
+        FollowSettings(true);
         return {true, app::kCompleted, ""};
     }
 
     long frames() const { return frame_; }
 
 private:
+    SettingsScreen& settings() { return player_.screen(); }
+
     void HandleEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -110,11 +188,33 @@ private:
                     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) feeder_.ReleaseAll();
                     break;
                 case SDL_KEYDOWN:
-                    if (event.key.keysym.scancode == SDL_SCANCODE_F12 && event.key.repeat == 0) screenshotWanted_ = true;
+                    if (event.key.repeat != 0) break;
+                    if (event.key.keysym.scancode == SDL_SCANCODE_F12) {
+                        screenshotWanted_ = true;
+                        continue;
+                    }
+                    if (event.key.keysym.scancode == SDL_SCANCODE_F3) {
+                        frameTimes_.Toggle();
+                        continue;
+                    }
+                    if (settings().open()) {
+                        settings().KeyDown(event.key.keysym.scancode);
+                        continue;
+                    }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
-                    MouseButton(event.button);
+                    if (settings().open()) {
+                        SettingsMouse(event.button);
+                    } else {
+                        MouseButton(event.button);
+                    }
+                    continue;
+                case SDL_MOUSEMOTION:
+                    if (settings().open()) {
+                        settings().MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                        continue;
+                    }
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
                     if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) pads_.emplace_back(pad);
@@ -126,8 +226,31 @@ private:
                     break;
                 default: break;
             }
-            feeder_.OnEvent(event);
+            // The settings screen takes the keyboard, the mouse and the pad while it is open: the
+            // game behind it gets no press (the letting go of what was held still reaches it).
+            const bool taken = settings().open() &&
+                               (event.type == SDL_KEYDOWN || event.type == SDL_MOUSEWHEEL || event.type == SDL_MOUSEMOTION ||
+                                event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERAXISMOTION);
+            if (!taken) feeder_.OnEvent(event);
         }
+    }
+
+    void SettingsMouse(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            settings().MouseDown({static_cast<float>(event.x), static_cast<float>(event.y)});
+        } else {
+            settings().MouseUp();
+        }
+    }
+
+    // Lays what changed in the settings onto the session; keeps them once the screen closed.
+    void FollowSettings(bool ending = false) {
+        SettingsTargets targets;
+        targets.audio = game_.world().GetSubsystem<engine::AudioSystem>();
+        targets.feeder = &feeder_;
+        targets.setFullscreen = [this](bool on) { return window_.SetFullscreen(on); };
+        for (const std::string& problem : player_.Follow(targets, ending)) fmt::print(stderr, "game_play: {}\n", problem);
     }
 
     // A press on the UI clicks it; anything else is the game's fire or sights button.
@@ -155,7 +278,7 @@ private:
     }
 
     void FollowCursorLock() {
-        const bool locked = game_.input().cursorLocked();
+        const bool locked = game_.input().cursorLocked() && !settings().open();
         if (locked == cursorLocked_) return;
         cursorLocked_ = locked;
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
@@ -164,7 +287,8 @@ private:
     void Draw(int width, int height) {
         gl_.BeginFrame(width, height);
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-        const std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
+        std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
+        if (camera) camera = WithFieldOfView(*camera, player_.applied().fieldOfView);
         if (camera) gl_.DrawScene(*camera, CollectSceneDraws(game_.world()), CollectLights(game_.world()));
         engine::UiContext context;
         context.canvas = engine::FitCanvas(width, height);
@@ -172,12 +296,16 @@ private:
         context.measure = [this](const std::string& text, int size) { return texts_.Measure(text, size); };
         if (camera) context.projectWorld = WorldProjection(*camera, context.windowSize);
         ui_ = engine::LayOutUi(game_.world(), context);
+        std::optional<engine::Vec2> pointer;
         if (!cursorLocked_) {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
-            engine::Highlight(ui_, {static_cast<float>(x), static_cast<float>(y)});
+            pointer = engine::Vec2{static_cast<float>(x), static_cast<float>(y)};
         }
+        if (pointer && !settings().open()) engine::Highlight(ui_, *pointer);
         gl_.DrawOverlay(ui_, texts_);
+        if (settings().open()) gl_.DrawOverlay(settings().LayOut(context, pointer), texts_);
+        if (frameTimes_.shown()) gl_.DrawOverlay(frameTimes_.LayOut(context), texts_);
         gl_.EndFrame();
         texts_.EndFrame();
     }
@@ -198,6 +326,10 @@ private:
     GlRenderer& gl_;
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
+    ScriptedAxes scripted_;
+    PlayerSettings player_;
+    FrameTimeOverlay frameTimes_;
+    Uint64 previousTick_ = 0;
     InputFeeder feeder_;
     engine::UiFrame ui_;  // what is on the screen: clicks are tested against it
     std::vector<Pad> pads_;
@@ -237,7 +369,7 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     // --- the window ---------------------------------------------------------------------------------
     DesktopResult noWindow;
     if (!DisplayNamed()) {
-        noWindow.message = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+        noWindow.message = "no display (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are not set)";
         return noWindow;
     }
     const std::unique_ptr<SdlLibrary> sdl = SdlLibrary::Open(noWindow.message);
@@ -254,6 +386,17 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     } catch (const std::exception& e) {
         return Failed(app::kBadArguments, e.what());
     }
+    fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", options.scene, options.seed,
+               options.store.string());
+    std::fflush(stdout);  // the first line, before any other the session prints to standard error
+    // The player's settings; the window's shape asked for on the command line wins at the start.
+    Settings settings;
+    if (!options.settingsFile.empty()) {
+        LoadedSettings loaded = LoadSettings(options.settingsFile);
+        for (const std::string& problem : loaded.problems) fmt::print(stderr, "game_play: settings: {}\n", problem);
+        settings = std::move(loaded.settings);
+    }
+    if (options.windowShapeGiven) settings.fullscreen = options.window.fullscreen;
 
     // --- the session, as a headless run builds it, with sound to the device ---------------------------
     // The transcript outlives the world, whose scene-load handler writes it.
@@ -275,8 +418,13 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     });
 
     std::unique_ptr<app::ScriptPlayer> script;
-    if (options.script) script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
-    Session session(options, *game, *window, *gl, *texts, script.get());
+    ScriptedAxes scripted;
+    if (options.script) {
+        scripted = AxesOf(actions, *options.step);
+        script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
+    }
+    Session session(options, *game, *window, *gl, *texts, script.get(), std::move(scripted), settings);
+    const PlatformServices services([&session] { session.OpenSettings(); }, [&session] { session.Quit(); });
     DesktopResult result;
     try {
         if (!game->LoadFirstScene()) return Failed(app::kContentError, fmt::format("the scene {} did not load", options.scene));

@@ -1,7 +1,15 @@
 // app/desktop/DesktopApp.h: the game in a window. The session is built as a headless run builds
 // it (app/GameSetup.h: the content's scenes, the stand-in host, input, the engine modules, the
-// player's progress store), with the sound device added; then each frame the window's controls are fed to the input module, the world runs one frame of
-// the measured real length, and the scene and its UI are drawn. Sound goes to OpenAL Soft.
+// player's progress store), with the sound device added; then each frame the window's controls
+// are fed to the input module, the world runs one frame of the measured real length, and the
+// scene and its UI are drawn. Sound goes to OpenAL Soft.
+//
+// The window is also the device the game asks for its settings screen and for quitting
+// (engine::Platform): the settings screen (SettingsScreen.h) is drawn over the game while it is
+// open, its values are applied as they change (volumes to the mixer, look speed, inverted look
+// and keys to the controls, the field of view to the drawing, fullscreen to the window) and kept
+// in the player's settings file (SettingsFile.h) when it closes. F3 shows the frame times
+// (FrameTimeOverlay.h), F12 writes a screenshot.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +36,8 @@ struct DesktopOptions {
     std::optional<double> step;                ///< a fixed frame step in seconds instead of the clock
     std::optional<std::filesystem::path> script;  ///< timed actions (needs step)
     std::optional<std::filesystem::path> screenshot;  ///< a PNG of the last frame (needs frames)
+    std::filesystem::path settingsFile;        ///< the player's settings (SettingsFile.h)
+    bool windowShapeGiven = false;             ///< --size or --fullscreen: the settings' fullscreen waits
 };
 
 /// How a desktop session ended.
@@ -41,7 +51,9 @@ struct DesktopResult {
 /// folder (the default one when none is given), seed, store and host answers.
 app::SetupOptions SetupFor(const DesktopOptions& options);
 
-/// Plays the game in a window until it is closed (or the frame count is reached).
+/// Plays the game in a window until it is closed, the game quits (or the frame count is
+/// reached). Once the window is open its first line says so, with the scene, the seed and the
+/// store; without a window nothing is printed and the result says why.
 DesktopResult RunDesktop(const DesktopOptions& options);
 
 }  // namespace desktop

@@ -13,7 +13,7 @@ void InputFeeder::OnEvent(const SDL_Event& event) {
         case SDL_KEYUP: {
             if (event.key.repeat != 0) return;  // the key is still held; nothing changed
             const SDL_Scancode key = event.key.keysym.scancode;
-            if (const auto name = ButtonForKey(key)) {
+            if (const auto name = keys_.ButtonFor(key)) {
                 Hold(*name, {Kind::Key, static_cast<int>(key)}, event.type == SDL_KEYDOWN);
             }
             return;
@@ -87,23 +87,38 @@ bool InputFeeder::Held(std::string_view name) const {
     return it != held_.end() && !it->second.empty();
 }
 
+void InputFeeder::UseKeys(PlayerKeys keys) {
+    for (auto& [name, controls] : held_) std::erase_if(controls, [](const Control& c) { return c.first == Kind::Key; });
+    keys_ = std::move(keys);
+}
+
+void InputFeeder::SetLook(float sensitivity, bool invert) {
+    sensitivity_ = sensitivity > 0.0f ? sensitivity : 1.0f;
+    invert_ = invert;
+}
+
+void InputFeeder::FeedAxis(engine::Input& input, std::string_view name, float value) const {
+    if (!leftAlone_.contains(name)) input.SetAxis(name, value);
+}
+
 void InputFeeder::Feed(engine::Input& input) {
     // A free cursor belongs to the screen's buttons: the mouse neither turns the view nor fires.
     const bool pointing = !input.cursorLocked();
+    const float upward = invert_ ? -1.0f : 1.0f;
     for (const auto& [name, controls] : held_) {
         const bool held = std::any_of(controls.begin(), controls.end(),
                                       [pointing](const Control& c) { return !pointing || c.first != Kind::Mouse; });
         input.SetButton(name, held);
     }
-    for (const auto& [name, value] : axes_) input.SetAxis(name, value);
+    for (const auto& [name, value] : axes_) FeedAxis(input, name, name == "Joystick Look Y" ? upward * value : value);
     for (const std::string_view axis : {std::string_view("Xbox Dpad X"), std::string_view("Xbox Dpad Y")}) {
         const int value = static_cast<int>(dpad_.count({axis, 1})) - static_cast<int>(dpad_.count({axis, -1}));
-        input.SetAxis(axis, static_cast<float>(value));
+        FeedAxis(input, axis, static_cast<float>(value));
     }
     const float mouse = pointing ? 0.0f : 1.0f;
-    input.SetAxis("Mouse X", mouse * mouseX_ * kMouseAxisPerPixel);
-    input.SetAxis("Mouse Y", mouse * -mouseY_ * kMouseAxisPerPixel);
-    input.SetAxis("Mouse Scroll Wheel", mouse * wheel_ * kWheelAxisPerNotch);
+    FeedAxis(input, "Mouse X", mouse * mouseX_ * kMouseAxisPerPixel * sensitivity_);
+    FeedAxis(input, "Mouse Y", mouse * -mouseY_ * kMouseAxisPerPixel * sensitivity_ * upward);
+    FeedAxis(input, "Mouse Scroll Wheel", mouse * wheel_ * kWheelAxisPerNotch);
     mouseX_ = mouseY_ = wheel_ = 0.0f;
 }
 

@@ -6,7 +6,8 @@
 namespace desktop {
 namespace {
 
-// The README's "Playing on the desktop" section lists these; keep the two in step.
+// The README's "Playing on the desktop" section lists these; keep the two in step. Only inputs
+// the game acts on are bound: a key that did nothing would only puzzle the player.
 constexpr std::array kKeys{
     // Walking: WASD and the arrow keys hold the direction buttons.
     KeyBinding{SDL_SCANCODE_W, "Forward"},
@@ -25,60 +26,19 @@ constexpr std::array kKeys{
     KeyBinding{SDL_SCANCODE_LSHIFT, "Sprint"},
     KeyBinding{SDL_SCANCODE_Q, "Lean Left"},
     KeyBinding{SDL_SCANCODE_X, "Lean Right"},
-    // Weapons.
-    KeyBinding{SDL_SCANCODE_R, "Reload"},
-    KeyBinding{SDL_SCANCODE_B, "Fire Mode"},
-    KeyBinding{SDL_SCANCODE_V, "Melee Attack"},
-    KeyBinding{SDL_SCANCODE_G, "Throw Grenade"},
-    KeyBinding{SDL_SCANCODE_H, "Holster Weapon"},
-    KeyBinding{SDL_SCANCODE_BACKSPACE, "Drop Weapon"},
-    KeyBinding{SDL_SCANCODE_RIGHTBRACKET, "Select Next Weapon"},
-    KeyBinding{SDL_SCANCODE_LEFTBRACKET, "Select Previous Weapon"},
-    KeyBinding{SDL_SCANCODE_Y, "Select Next Grenade"},
-    KeyBinding{SDL_SCANCODE_1, "Select Weapon 1"},
-    KeyBinding{SDL_SCANCODE_2, "Select Weapon 2"},
-    KeyBinding{SDL_SCANCODE_3, "Select Weapon 3"},
-    KeyBinding{SDL_SCANCODE_4, "Select Weapon 4"},
-    KeyBinding{SDL_SCANCODE_5, "Select Weapon 5"},
-    KeyBinding{SDL_SCANCODE_6, "Select Weapon 6"},
-    KeyBinding{SDL_SCANCODE_7, "Select Weapon 7"},
-    KeyBinding{SDL_SCANCODE_8, "Select Weapon 8"},
-    KeyBinding{SDL_SCANCODE_9, "Select Weapon 9"},
-    KeyBinding{SDL_SCANCODE_0, "Select Weapon 0"},
-    KeyBinding{SDL_SCANCODE_KP_1, "Select Weapon 1"},
-    KeyBinding{SDL_SCANCODE_KP_2, "Select Weapon 2"},
-    KeyBinding{SDL_SCANCODE_KP_3, "Select Weapon 3"},
-    KeyBinding{SDL_SCANCODE_KP_4, "Select Weapon 4"},
-    KeyBinding{SDL_SCANCODE_KP_5, "Select Weapon 5"},
-    KeyBinding{SDL_SCANCODE_KP_6, "Select Weapon 6"},
-    KeyBinding{SDL_SCANCODE_KP_7, "Select Weapon 7"},
-    KeyBinding{SDL_SCANCODE_KP_8, "Select Weapon 8"},
-    KeyBinding{SDL_SCANCODE_KP_9, "Select Weapon 9"},
-    KeyBinding{SDL_SCANCODE_KP_0, "Select Weapon 0"},
     // The world and the view.
-    KeyBinding{SDL_SCANCODE_E, "Use"},
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
-    KeyBinding{SDL_SCANCODE_TAB, "Toggle Camera"},
-    KeyBinding{SDL_SCANCODE_T, "Bullet Time"},
-    KeyBinding{SDL_SCANCODE_N, "Toggle Deadzone Aiming"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},
-    KeyBinding{SDL_SCANCODE_F1, "Help"},
-    KeyBinding{SDL_SCANCODE_M, "Main Menu"},
 };
 
 constexpr std::array kPadButtons{
     PadButtonBinding{SDL_CONTROLLER_BUTTON_A, "Jump"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_B, "Crouch"},
-    PadButtonBinding{SDL_CONTROLLER_BUTTON_X, "Reload"},
-    PadButtonBinding{SDL_CONTROLLER_BUTTON_Y, "Select Next Weapon"},
-    PadButtonBinding{SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "Use"},
-    PadButtonBinding{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Melee Attack"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_LEFTSTICK, "Sprint"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Toggle Flashlight"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_START, "Pause"},
-    PadButtonBinding{SDL_CONTROLLER_BUTTON_BACK, "Toggle Camera"},
 };
 
 // Triggers pull "Xbox R/L Trigger", which the game reads as fire and sights.
@@ -107,7 +67,6 @@ std::optional<std::string_view> ButtonForMouse(Uint8 mouseButton) {
     switch (mouseButton) {
         case SDL_BUTTON_LEFT: return "Fire";
         case SDL_BUTTON_RIGHT: return "Zoom";
-        case SDL_BUTTON_MIDDLE: return "Melee Attack";
         default: return std::nullopt;
     }
 }

@@ -39,7 +39,7 @@ std::span<const PadAxisBinding> PadAxisBindings();
 
 /// The button a key holds, or none for an unbound key.
 std::optional<std::string_view> ButtonForKey(SDL_Scancode key);
-/// The button a mouse button holds (left "Fire", right "Zoom", middle "Melee Attack"), or none.
+/// The button a mouse button holds (left "Fire", right "Zoom"), or none.
 std::optional<std::string_view> ButtonForMouse(Uint8 mouseButton);
 /// The button a game-pad button holds, or none (the direction pad has none: see PadDpadAxis).
 std::optional<std::string_view> ButtonForPad(SDL_GameControllerButton button);

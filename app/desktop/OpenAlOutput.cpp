@@ -1,7 +1,12 @@
 #include "app/desktop/OpenAlOutput.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -13,11 +18,43 @@ constexpr int kBufferCount = 4;
 constexpr std::size_t kBufferFrames = 1024;
 constexpr int kFallbackRate = 44100;
 
+// While it lives, the process's standard error goes nowhere: opening the device makes OpenAL
+// Soft try its drivers (PulseAudio, ALSA, OSS...), and a machine without sound makes each of
+// them print its own error lines, which tell the player nothing the front end's one line does
+// not. A player who sets ALSOFT_LOGLEVEL wants those lines and gets them.
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        if (std::getenv("ALSOFT_LOGLEVEL") != nullptr) return;
+        // OpenAL Soft's own log level, read when the library first starts: nothing during play.
+        ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || sink < 0 || ::dup2(sink, STDERR_FILENO) < 0) Restore();
+        if (sink >= 0) ::close(sink);
+    }
+    ~QuietDrivers() { Restore(); }
+    QuietDrivers(const QuietDrivers&) = delete;
+    QuietDrivers& operator=(const QuietDrivers&) = delete;
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    int saved_ = -1;
+};
+
 // One source and a fixed set of buffers on the default device, in their own context.
 class OpenAlDevice final : public StreamDevice {
 public:
     // Opens the default device; `ok()` says whether everything was made.
     OpenAlDevice() {
+        const QuietDrivers quiet;
         device_ = alcOpenDevice(nullptr);
         if (device_ == nullptr) {
             problem_ = "no sound device could be opened";

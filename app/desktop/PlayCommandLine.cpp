@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunOptions.h"
+#include "app/desktop/SettingsFile.h"
 #include "engine/store/Store.h"
 
 namespace desktop {
@@ -46,7 +47,7 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
                  "game_play"};
     PlayCommand command;
     DesktopOptions& options = command.options;
-    std::string positional, scene, store, size, videos, script, screenshot;
+    std::string positional, scene, store, size, videos, script, screenshot, settings;
     long frames = 0;
     double step = 0.0;
     cli.add_option("SCENE", positional, "scene to start in (default Menu)");
@@ -55,13 +56,14 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     auto* seedOption = cli.add_option("--seed", options.seed, "seed of every random draw");
     auto* storeOption = cli.add_option("--store", store, "progress store file (default: the player's store)");
     auto* sizeOption = cli.add_option("--size", size, "window size WIDTHxHEIGHT (default 1280x720)");
-    cli.add_flag("--fullscreen", options.window.fullscreen, "fill the screen");
+    auto* fullscreenOption = cli.add_flag("--fullscreen", options.window.fullscreen, "fill the screen");
     cli.add_flag("--mute", options.mute, "play without sound");
     auto* videosOption = cli.add_option("--host-videos", videos, "rewarded videos: succeed, never or after:S");
     auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames");
     auto* stepOption = cli.add_option("--step", step, "fixed frame step in seconds instead of the clock");
     auto* scriptOption = cli.add_option("--script", script, "timed actions, as the headless runner's (needs --step)");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "write the last frame as a PNG (needs --frames)");
+    auto* settingsOption = cli.add_option("--settings", settings, "the player's settings file (default: the player's own)");
     // CLI11 reads a C-style argument vector.
     std::vector<const char*> argv{"game_play"};
     for (const std::string& a : arguments) argv.push_back(a.c_str());
@@ -77,6 +79,8 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     if (*sceneOption || !positional.empty()) options.scene = scene.empty() ? positional : scene;
     command.seedGiven = static_cast<bool>(*seedOption);
     options.store = *storeOption ? std::filesystem::path(store) : engine::DefaultStorePath();
+    options.settingsFile = *settingsOption ? std::filesystem::path(settings) : DefaultSettingsPath();
+    options.windowShapeGiven = *sizeOption || *fullscreenOption;
     if (*sizeOption) {
         const auto parsed = ParseWindowSize(size);
         if (!parsed) return Bad("--size must be WIDTHxHEIGHT, each 64 to 16384 pixels");
@@ -100,6 +104,7 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     if (*screenshotOption) options.screenshot = screenshot;
     if (options.script && !options.step) return Bad("--script needs --step");
     if (options.screenshot && !options.frames) return Bad("--screenshot needs --frames");
+    if (options.screenshot && command.headless) return Bad("--screenshot needs a window; --headless never opens one");
     command.run = true;
     return command;
 }

@@ -2,7 +2,7 @@
 //
 //   game_play [SCENE] [--scene NAME] [--headless] [--seed N] [--store PATH] [--size WxH]
 //             [--fullscreen] [--mute] [--host-videos succeed|never|after:S]
-//             [--frames N] [--step DT] [--script FILE] [--screenshot FILE]
+//             [--frames N] [--step DT] [--script FILE] [--screenshot FILE] [--settings FILE]
 //
 // Without --headless the game opens a window when a display is there, and otherwise runs the
 // scene headless for 10 seconds (or --frames) with its transcript.

@@ -17,7 +17,7 @@ bool Set(const char* name) {
 
 }  // namespace
 
-bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
+bool DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER"); }
 
 std::unique_ptr<SdlLibrary> SdlLibrary::Open(std::string& problem) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -64,5 +64,9 @@ Window::~Window() {
 void Window::Size(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+bool Window::SetFullscreen(bool fullscreen) {
+    return SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
 
 }  // namespace desktop

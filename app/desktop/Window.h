@@ -9,8 +9,9 @@
 
 namespace desktop {
 
-/// True when a display may be there: DISPLAY or WAYLAND_DISPLAY is set. Whether SDL can really
-/// open it is known only when SdlLibrary::Open tries.
+/// True when a display may be there: DISPLAY or WAYLAND_DISPLAY is set, or SDL_VIDEODRIVER names
+/// the driver to use (SDL's offscreen one needs no display at all). Whether SDL can really open
+/// it is known only when SdlLibrary::Open tries.
 bool DisplayNamed();
 
 /// SDL's video, event and game-pad parts, started while this lives.
@@ -48,6 +49,9 @@ public:
     void Size(int& width, int& height) const;
     /// Shows the frame drawn.
     void Swap();
+    /// Fills the screen (the desktop's resolution, borderless) or goes back to a window; false
+    /// when the display refused (the window stays as it was).
+    bool SetFullscreen(bool fullscreen);
     /// Whether the display waits for its refresh on Swap (else the front end paces itself).
     bool vsync() const { return vsync_; }
 

@@ -175,6 +175,7 @@ void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute)
+        .Field("music", &AudioSource::music)
         .Field("bypassEffects", &AudioSource::bypassEffects)
         .Field("bypassListenerEffects", &AudioSource::bypassListenerEffects)
         .Field("bypassReverbZones", &AudioSource::bypassReverbZones)

@@ -19,6 +19,8 @@
 //   - A source that is disabled, or whose object is inactive, plays nothing; disabling it
 //     stops it. Enabling it plays its clip when playOnAwake is set.
 //   - Pitch is the playback rate: a clip of length L lasts L / pitch; pitch 0 (or below) holds.
+//   - A source flagged `music` (the menu tune, a level's drone) is heard at the player's music
+//     volume, every other one at the effects volume (AudioSystem::SetGains).
 #pragma once
 
 #include <vector>
@@ -57,6 +59,7 @@ public:
     bool loop = false;                   ///< the source's clip starts over at its end
     bool playOnAwake = true;             ///< plays its clip when enabled
     bool mute = false;                   ///< plays on, silently
+    bool music = false;                  ///< heard at the player's music volume (else effects)
     bool bypassEffects = false;          ///< kept for scenes; there are no effects
     bool bypassListenerEffects = false;  ///< kept for scenes; there are no effects
     bool bypassReverbZones = false;      ///< kept for scenes; there are no reverb zones

@@ -42,6 +42,9 @@ float SampleAt(const AudioClip& clip, double seconds, bool loop) {
     return s0 + (s1 - s0) * frac;
 }
 
+// A volume of the player's as a factor: 0..1, and 1 for a value that is not a number.
+float Gain(float value) { return std::isnan(value) ? 1.0f : std::clamp(value, 0.0f, 1.0f); }
+
 // The source's pitch as a playback rate: below 0 holds like 0.
 double RateOf(const AudioSource& source) {
     return std::max(static_cast<double>(source.pitch), 0.0);
@@ -80,6 +83,10 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     cursorRate_ = 0;
 }
 
+void AudioSystem::SetGains(MixGains gains) {
+    gains_ = {Gain(gains.master), Gain(gains.music), Gain(gains.effects)};
+}
+
 void AudioSystem::LateFrame(World& world) {
     const Time& clock = world.time();
     const double until = clock.dspTime;
@@ -104,9 +111,12 @@ void AudioSystem::LateFrame(World& world) {
                                     std::clamp(source->volume, 0.0f, 1.0f) * voice.volumeScale,
                                     source->pitch, voice.oneShot});
             }
+            StereoGain gain = VoiceGain(*source, voice.volumeScale, listener);
+            const float player = gains_.master * (source->music ? gains_.music : gains_.effects);
+            gain.left *= player;
+            gain.right *= player;
             mix_.push_back({voice.clip, begin, voice.holdAt, voice.position, RateOf(*source),
-                            !voice.oneShot && source->loop,
-                            VoiceGain(*source, voice.volumeScale, listener)});
+                            !voice.oneShot && source->loop, gain});
         }
     }
     std::stable_sort(

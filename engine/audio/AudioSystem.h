@@ -41,6 +41,15 @@ struct SoundEvent {
     bool oneShot = false;    ///< a one-shot rather than the source's own clip
 };
 
+/// The player's volumes, each 0 (silent) .. 1 (as the game mixes it): every voice is heard at
+/// master times the volume of its group (music for sources flagged as music, else effects).
+/// They change only what reaches the output, never what the game or a report sees.
+struct MixGains {
+    float master = 1.0f;   ///< every sound
+    float music = 1.0f;    ///< sources flagged as music
+    float effects = 1.0f;  ///< every other source
+};
+
 /// Plays the world's audio sources; add one to a world to hear anything.
 class AudioSystem final : public Subsystem, public AudioMixSource {
 public:
@@ -69,6 +78,11 @@ public:
     void SetOutput(std::unique_ptr<AudioOutput> output);
     /// The output sound goes to.
     AudioOutput& output() const { return *output_; }
+    /// Sets the player's volumes (each clamped to 0..1; not a number counts as 1), from the next
+    /// late frame on.
+    void SetGains(MixGains gains);
+    /// The player's volumes.
+    const MixGains& gains() const { return gains_; }
     /// Audio-clock seconds the voices have been moved on to (the last late frame's dspTime).
     double mixedTime() const { return mixedTo_.value_or(0.0); }
 
@@ -88,6 +102,7 @@ private:
     ListenerPose Listener(const World& world);
 
     std::unique_ptr<AudioOutput> output_;
+    MixGains gains_;
     std::vector<SoundEvent> started_;
     std::vector<MixVoice> mix_;
     std::optional<double> mixedTo_;  // audio time of the last late frame

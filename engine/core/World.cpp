@@ -593,13 +593,13 @@ void World::RunFrame(float realSeconds) {
     t.smoothDeltaTime = t.timeScale == 0.0f ? 0.0f : smoothRealDelta_ * t.timeScale;
     scheduler_.SetClock(t.timeAsDouble, t.frameCount);
 
-    phase_ = FramePhase::HostMessages;
+    EnterPhase(FramePhase::HostMessages);
     for (auto& s : subsystems_) s->DeliverHostMessages(*this);
 
-    phase_ = FramePhase::Input;
+    EnterPhase(FramePhase::Input);
     for (auto& s : subsystems_) s->UpdateInput(*this);
 
-    phase_ = FramePhase::Physics;
+    EnterPhase(FramePhase::Physics);
     if (t.timeScale > 0.0f && t.fixedDeltaTime > 0.0f) {
         physicsAccumulator_ += t.deltaTime;
         const float frameDelta = t.deltaTime;
@@ -617,32 +617,32 @@ void World::RunFrame(float realSeconds) {
         if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
     }
 
-    phase_ = FramePhase::Update;
+    EnterPhase(FramePhase::Update);
     FlushStarts();
     updates_.ForEach([](Component& c) { c.Update(); });
 
-    phase_ = FramePhase::Routines;
+    EnterPhase(FramePhase::Routines);
     scheduler_.ResumeReady();
 
-    phase_ = FramePhase::LateUpdate;
+    EnterPhase(FramePhase::LateUpdate);
     lateUpdates_.ForEach([](Component& c) { c.LateUpdate(); });
 
-    phase_ = FramePhase::LateFrame;
+    EnterPhase(FramePhase::LateFrame);
     for (auto& s : subsystems_) s->LateFrame(*this);
 
-    phase_ = FramePhase::Gui;
+    EnterPhase(FramePhase::Gui);
     guis_.ForEach([](Component& c) { c.OnGUI(); });
 
-    phase_ = FramePhase::Render;
+    EnterPhase(FramePhase::Render);
     for (auto& s : subsystems_) s->Render(*this);
 
-    phase_ = FramePhase::Destruction;
+    EnterPhase(FramePhase::Destruction);
     FlushDestroyed();
 
-    phase_ = FramePhase::SceneLoad;
+    EnterPhase(FramePhase::SceneLoad);
     ApplySceneLoad();
 
-    phase_ = FramePhase::Idle;
+    EnterPhase(FramePhase::Idle);
 }
 
 // --- scenes --------------------------------------------------------------------------------------

@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/FramePhases.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -18,22 +20,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-
-/// The points of the frame, in their order (see RunFrame).
-enum class FramePhase {
-    Idle,
-    HostMessages,
-    Input,
-    Physics,
-    Update,
-    Routines,
-    LateUpdate,
-    LateFrame,
-    Gui,
-    Render,
-    Destruction,
-    SceneLoad,
-};
 
 /// The components on one per-frame list, by execution order, then by when they were enabled.
 class CallbackList {
@@ -136,6 +122,11 @@ public:
     void RunFrame(float realSeconds);
     /// The point of the frame being run.
     FramePhase phase() const { return phase_; }
+    /// Installs the clock that times each phase of the frames to come (the window's frame-time
+    /// overlay); null stops the timing. Game code never installs one.
+    void SetPhaseClock(PhaseClock clock) { phaseTimer_.SetClock(std::move(clock)); }
+    /// How long each phase of the last frame took (all 0 without a clock).
+    const FramePhaseTimes& phaseTimes() const { return phaseTimer_.last(); }
 
     // --- scenes --------------------------------------------------------------------------------
     SceneManager& scenes() { return scenes_; }
@@ -196,6 +187,12 @@ private:
     friend class Component;
     friend class Transform;
 
+    // The frame moves into a phase (and its timer, when one runs, notes the time).
+    void EnterPhase(FramePhase phase) {
+        phase_ = phase;
+        phaseTimer_.Enter(phase);
+    }
+
     // What GetSubsystem found for one module type (known: looked up since the last add).
     struct ModuleSlot {
         void* module = nullptr;  // the S*, or null when the world has no such module
@@ -251,6 +248,7 @@ private:
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     FramePhase phase_ = FramePhase::Idle;
+    FramePhaseTimer phaseTimer_;
     double physicsAccumulator_ = 0.0;
     float smoothRealDelta_ = 0.0f;
     std::uint64_t nextSequence_ = 1;

@@ -14,14 +14,11 @@
 namespace desktop {
 namespace {
 
-// Every button name the game's input component reads.
+// Every button name the game acts on (its input component reads more, which nothing uses yet:
+// those get no control, so that no key of the window does nothing).
 const std::set<std::string, std::less<>> kGameButtons = {
-    "Left", "Right", "Forward", "Back", "Fire", "Zoom", "Reload", "Fire Mode", "Jump", "Crouch", "Prone",
-    "Sprint", "Lean Left", "Lean Right", "Use", "Toggle Camera", "Throw Grenade", "Melee Attack",
-    "Toggle Flashlight", "Holster Weapon", "Drop Weapon", "Bullet Time", "Toggle Deadzone Aiming", "Help",
-    "Main Menu", "Pause", "Select Next Weapon", "Select Previous Weapon", "Select Next Grenade",
-    "Select Weapon 0", "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4",
-    "Select Weapon 5", "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9"};
+    "Left", "Right", "Forward", "Back", "Fire", "Zoom", "Jump", "Crouch", "Prone",
+    "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Pause"};
 
 TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
     std::set<std::string, std::less<>> bound;
@@ -35,19 +32,25 @@ TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
         EXPECT_TRUE(kGameButtons.count(b.name)) << "pad button holds unknown \"" << b.name << "\"";
         bound.emplace(b.name);
     }
-    for (const Uint8 mouse : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) bound.emplace(*ButtonForMouse(mouse));
+    for (const Uint8 mouse : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) bound.emplace(*ButtonForMouse(mouse));
     for (const std::string& name : kGameButtons) EXPECT_TRUE(bound.count(name)) << "nothing holds \"" << name << "\"";
 }
 
 TEST(KeyMapTest, KeysMouseAndPadMapToTheirNames) {
     const std::map<SDL_Scancode, std::string_view> keys = {
         {SDL_SCANCODE_W, "Forward"}, {SDL_SCANCODE_UP, "Forward"}, {SDL_SCANCODE_A, "Left"},
-        {SDL_SCANCODE_S, "Back"},     {SDL_SCANCODE_D, "Right"},    {SDL_SCANCODE_R, "Reload"},
+        {SDL_SCANCODE_S, "Back"},     {SDL_SCANCODE_D, "Right"},    {SDL_SCANCODE_Q, "Lean Left"},
         {SDL_SCANCODE_SPACE, "Jump"}, {SDL_SCANCODE_C, "Crouch"},   {SDL_SCANCODE_Z, "Prone"},
-        {SDL_SCANCODE_LSHIFT, "Sprint"}, {SDL_SCANCODE_E, "Use"},   {SDL_SCANCODE_ESCAPE, "Pause"},
-        {SDL_SCANCODE_1, "Select Weapon 1"}, {SDL_SCANCODE_0, "Select Weapon 0"}};
+        {SDL_SCANCODE_LSHIFT, "Sprint"}, {SDL_SCANCODE_X, "Lean Right"}, {SDL_SCANCODE_ESCAPE, "Pause"},
+        {SDL_SCANCODE_P, "Pause"},    {SDL_SCANCODE_F, "Toggle Flashlight"}};
     for (const auto& [key, name] : keys) EXPECT_EQ(ButtonForKey(key), name) << SDL_GetScancodeName(key);
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F12), std::nullopt) << "F12 is the front end's screenshot key";
+    EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F3), std::nullopt) << "F3 is the front end's frame-time overlay";
+    // Inputs the game does not act on have no key.
+    for (const SDL_Scancode idle : {SDL_SCANCODE_E, SDL_SCANCODE_R, SDL_SCANCODE_V, SDL_SCANCODE_TAB, SDL_SCANCODE_1, SDL_SCANCODE_F1}) {
+        EXPECT_EQ(ButtonForKey(idle), std::nullopt) << SDL_GetScancodeName(idle);
+    }
+    EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), std::nullopt);
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_LEFT), "Fire");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_RIGHT), "Zoom");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_X1), std::nullopt);
@@ -191,6 +194,62 @@ TEST_F(FeederTest, PadSticksHoldAndTheArrowsMakeAnAxis) {
     feeder.OnEvent(removed);
     Frame();
     EXPECT_FLOAT_EQ(input.GetAxisRaw("Joystick Move Y"), 0.0f) << "a pad pulled out leaves nothing pushed";
+}
+
+TEST_F(FeederTest, ThePlayersLookSpeedAndInvertedLookTurnTheLookAxes) {
+    struct Case {
+        float sensitivity;
+        bool invert;
+        float x;  // "Mouse X" for 10 pixels right
+        float y;  // "Mouse Y" for 10 pixels up
+        float stickY;  // "Joystick Look Y" for the stick pushed fully up
+    };
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_RIGHTY;
+    stick.caxis.value = -32768;
+    for (const Case c : {Case{1.0f, false, 1.0f, 1.0f, 1.0f}, Case{2.5f, false, 2.5f, 2.5f, 1.0f},
+                         Case{0.5f, true, 0.5f, -0.5f, -1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.sensitivity) + (c.invert ? " inverted" : ""));
+        feeder.SetLook(c.sensitivity, c.invert);
+        feeder.OnEvent(Motion(10, -10));
+        feeder.OnEvent(stick);
+        Frame();
+        EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), c.x * 10 * kMouseAxisPerPixel);
+        EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse Y"), c.y * 10 * kMouseAxisPerPixel);
+        EXPECT_FLOAT_EQ(input.GetAxisRaw("Joystick Look Y"), c.stickY) << "the look speed is the mouse's only";
+    }
+}
+
+TEST_F(FeederTest, AxesAScriptFeedsAreLeftToIt) {
+    feeder.LeaveAxes({"Mouse X"});
+    input.SetAxis("Mouse X", 3.0f);  // as the script's axis action does
+    feeder.OnEvent(Motion(50, 20));
+    Frame();
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), 3.0f) << "the mouse moved, the script's value holds";
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse Y"), -20 * kMouseAxisPerPixel) << "an axis the script leaves is the mouse's";
+    feeder.LeaveAxes({});
+    feeder.OnEvent(Motion(50, 0));
+    Frame();
+    EXPECT_FLOAT_EQ(input.GetAxisRaw("Mouse X"), 50 * kMouseAxisPerPixel) << "the script is over";
+}
+
+TEST_F(FeederTest, ThePlayersKeysReplaceKeyMapsAndLetGoOfTheOldOnes) {
+    feeder.OnEvent(Key(SDL_SCANCODE_SPACE, true));
+    Frame();
+    ASSERT_TRUE(input.GetButton("Jump"));
+    PlayerKeys keys;
+    keys.Bind("Jump", SDL_SCANCODE_J);
+    feeder.UseKeys(keys);
+    Frame();
+    EXPECT_FALSE(input.GetButton("Jump")) << "a key held on its old button lets go";
+    feeder.OnEvent(Key(SDL_SCANCODE_SPACE, false));
+    feeder.OnEvent(Key(SDL_SCANCODE_SPACE, true));
+    Frame();
+    EXPECT_FALSE(input.GetButton("Jump"));
+    feeder.OnEvent(Key(SDL_SCANCODE_J, true));
+    Frame();
+    EXPECT_TRUE(input.GetButton("Jump"));
 }
 
 }  // namespace

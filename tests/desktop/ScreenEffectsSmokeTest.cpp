@@ -47,7 +47,8 @@ protected:
         const Ran ran = Shell("env ASAN_OPTIONS=detect_leaks=0 GAME_CONTENT=" + dir.string() +
                               " xvfb-run -a -s '-screen 0 640x480x24' " + GAME_PLAY_PROGRAM +
                               " Lab --mute --seed 1 --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                              " --store " + (dir / "progress.db").string() + " --frames 5 --screenshot " + shot.string());
+                              " --store " + (dir / "progress.db").string() + " --settings " + (dir / "settings.json").string() +
+                              " --frames 5 --screenshot " + shot.string());
         output = ran.output;
         EXPECT_EQ(ran.status, 0) << ran.output;
         return desktop::test::ReadPng(shot);

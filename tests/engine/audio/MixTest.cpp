@@ -2,6 +2,8 @@
 // stereo balance.
 #include "AudioFixture.h"
 
+#include <cmath>
+
 #include "engine/audio/Spatial.h"
 
 namespace engine::test {
@@ -46,6 +48,35 @@ TEST_F(AudioTest, OverlappingVoicesAddAndSilentOrMutedOnesTakeTheirTime) {
     EXPECT_FALSE(Source(nullptr).isPlaying());
     EXPECT_TRUE(s.isPlaying());  // the one-shots are still playing
     EXPECT_EQ(s.time(), 0.0f);   // the silent clip has ended
+}
+
+TEST_F(AudioTest, ThePlayersVolumesScaleMusicAndEffectsApartButNotWhatTheGameSees) {
+    // The tune on the left only, the effect on the right only, so each channel shows one group.
+    AudioSource& tune = Source(&Level("tune", 2.0f), "tune");
+    tune.music = true;
+    tune.panStereo = -1.0f;
+    AudioSource& shot = Source(&Level("shot", 2.0f), "shot");
+    shot.panStereo = 1.0f;
+    audio->SetGains({0.5f, 0.4f, 0.8f});
+    tune.Play();
+    shot.Play();
+    Frames(1);
+    EXPECT_NEAR(output->Left(0.1), 0.5f * 0.4f, 1e-6f) << "music: master × music";
+    EXPECT_NEAR(output->Right(0.1), 0.5f * 0.8f, 1e-6f) << "effects: master × effects";
+    ASSERT_EQ(audio->started().size(), 2u);
+    EXPECT_EQ(audio->started()[0].volume, 1.0f) << "the report's volume is the game's, not the player's";
+
+    // A change is heard from the next frame on.
+    audio->SetGains({1.0f, 0.0f, 1.0f});
+    Frames(1);
+    EXPECT_EQ(output->Left(0.3), 0.0f);
+    EXPECT_NEAR(output->Right(0.3), 1.0f, 1e-6f);
+
+    // Out of range is brought into 0..1; not a number counts as full volume.
+    audio->SetGains({2.0f, -1.0f, std::nanf("")});
+    EXPECT_EQ(audio->gains().master, 1.0f);
+    EXPECT_EQ(audio->gains().music, 0.0f);
+    EXPECT_EQ(audio->gains().effects, 1.0f);
 }
 
 TEST(DistanceGainTest, FallsWithDistanceByTheRolloffMode) {

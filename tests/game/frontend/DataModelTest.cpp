@@ -46,6 +46,8 @@ TEST(FrontendDataModelTest, OperationsAreRegistered) {
     ExpectOperations("Loading", {"Begin"});
     ExpectOperations("Music", {"Rate"});
     ExpectOperations("CcsScript", {"btn", "Yes", "No"});
+    ExpectOperations("SettingsButton", {"OpenSettings"});
+    ExpectOperations("QuitButton", {"Quit"});
     // Level buttons pass their number; the host passes a text.
     ExpectSignatures({
         {"Menu", "LoadLevel", 1, false},
