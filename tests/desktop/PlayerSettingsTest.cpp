@@ -48,6 +48,7 @@ protected:
     }
     // "Mouse X" after the mouse moved 10 pixels right.
     float LookAfterTenPixels() {
+        input.SetCursorLocked(true);  // in play: the mouse looks (a free cursor only points)
         SDL_Event motion{};
         motion.type = SDL_MOUSEMOTION;
         motion.motion.xrel = 10;
