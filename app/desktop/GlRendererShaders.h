@@ -14,7 +14,7 @@
 
 namespace desktop {
 
-/// How many lights the scene shader takes at once (the uniform arrays' length).
+/// How many lights the scene shader takes at once: the length of its light arrays below.
 inline constexpr int kSceneShaderLights = 16;
 
 inline constexpr const char* kSceneVertexShader = R"(#version 330 core
@@ -59,7 +59,9 @@ float Noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = fract(p);
     vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x), mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x), u.y);
+    float low = mix(Hash(i), Hash(i + vec2(1.0, 0.0)), u.x);
+    float high = mix(Hash(i + vec2(0.0, 1.0)), Hash(i + vec2(1.0, 1.0)), u.x);
+    return mix(low, high, u.y);
 }
 
 float Fbm(vec2 p) {

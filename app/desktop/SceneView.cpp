@@ -72,7 +72,9 @@ void AddGroupOf(const Mat4& local, const engine::ShapeRenderer& renderer, std::v
             case engine::ShapeKind::Box: drawer.Add(Shape::Box, frame * Scale(part.size)); break;
             case engine::ShapeKind::Sphere: drawer.Add(Shape::Sphere, frame * Scale(part.size)); break;
             case engine::ShapeKind::Cylinder: drawer.Add(Shape::Cylinder, frame * Scale(part.size)); break;
-            case engine::ShapeKind::Capsule: drawer.AddCapsule(frame, 0.5f * std::abs(part.size.x), std::abs(part.size.y)); break;
+            case engine::ShapeKind::Capsule:
+                drawer.AddCapsule(frame, 0.5f * std::abs(part.size.x), std::abs(part.size.y));
+                break;
         }
     }
 }

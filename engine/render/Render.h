@@ -48,7 +48,8 @@ struct Material {
     std::string mainTexture;  ///< texture name, "" for none
     MaterialPattern pattern = MaterialPattern::None;
     Color patternColor{0.0f, 0.0f, 0.0f, 1.0f};  ///< the pattern's second colour (alpha unused)
-    float patternScale = 1.0f;                    ///< metres: the size of one tile, board or stripe (> 0)
+    /// Metres: the size of one tile, board or stripe (> 0; the window draws at least 1 cm).
+    float patternScale = 1.0f;
 
     /// A colour property ("_Color" is the main colour).
     Color GetColor(const std::string& name) const;

@@ -12,7 +12,8 @@ void ShapeRenderer::Awake() {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const int index = shapes[i].material;
         if (index < 0 || static_cast<std::size_t>(index) >= materials.size()) {
-            Log::Warningf("shape {} of the shape renderer on \"{}\" names material {}, but it has {}: drawn in the first",
+            Log::Warningf("shape {} of the shape renderer on \"{}\" names material {}, but it has {}: "
+                          "drawn in the first",
                           i, gameObject().name(), index, materials.size());
         }
     }

@@ -32,7 +32,8 @@ struct RenderShape {
     Vec3 position{0.0f};                     ///< metres: the shape's centre
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};   ///< Euler angles in degrees in scene files
     /// Metres: a box's edges; a sphere's diameters; a capsule's diameter (x) and full height
-    /// along its own y, ends included (y); a cylinder's diameters (x, z) and height along y (y).
+    /// along its own y, ends included (y; z unused); a cylinder's diameters (x, z) and height
+    /// along y (y).
     Vec3 size{1.0f};
     int material = 0;                        ///< index into the renderer's materials
 

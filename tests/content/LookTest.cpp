@@ -43,7 +43,9 @@ protected:
     engine::io::Content content{engine::io::Content::DefaultRoot()};
 };
 
-float Apart(engine::Color a, engine::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+float Apart(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 TEST_F(PlaySceneLook, EachSceneHasItsOwnLightFogFloorAndWalls) {
     struct Look {
@@ -96,12 +98,13 @@ TEST_F(PlaySceneLook, PropsKeepClearOfTheWalkFromTheStart) {
         ASSERT_TRUE(Load(world, scene));
         for (const engine::BoxCollider* box : world.FindObjectsOfType<engine::BoxCollider>()) {
             const engine::GameObject& object = box->gameObject();
-            if (object.transform().parent() == nullptr || object.transform().parent()->gameObject().name() != "Level") continue;
+            const engine::Transform* parent = object.transform().parent();
+            if (parent == nullptr || parent->gameObject().name() != "Level") continue;
             // The props are not turned: their box's corners bound them.
             const engine::Vec3 low = object.transform().TransformPoint(box->center - 0.5f * box->size);
             const engine::Vec3 high = object.transform().TransformPoint(box->center + 0.5f * box->size);
-            const bool overlaps = low.x < walkHigh.x && high.x > walkLow.x && low.y < walkHigh.y && high.y > walkLow.y &&
-                                  low.z < walkHigh.z && high.z > walkLow.z;
+            const bool overlaps = low.x < walkHigh.x && high.x > walkLow.x && low.y < walkHigh.y &&
+                                  high.y > walkLow.y && low.z < walkHigh.z && high.z > walkLow.z;
             EXPECT_FALSE(overlaps) << object.name() << " stands in the walk";
         }
     }

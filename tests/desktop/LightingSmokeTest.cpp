@@ -61,9 +61,10 @@ protected:
     Picture Run(const std::string& environment, const std::string& arguments) const {
         const fs::path shot = dir / "shot.png";
         fs::remove(shot);
-        const Ran ran = Shell("env ASAN_OPTIONS=detect_leaks=0 " + environment + "xvfb-run -a -s '-screen 0 640x480x24' " +
-                              GAME_PLAY_PROGRAM + " " + arguments + " --mute --seed 1 --step 0.0166667 --size " +
-                              std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --store " +
+        const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+        const Ran ran = Shell("env ASAN_OPTIONS=detect_leaks=0 " + environment +
+                              "xvfb-run -a -s '-screen 0 640x480x24' " + GAME_PLAY_PROGRAM + " " + arguments +
+                              " --mute --seed 1 --step 0.0166667 --size " + size + " --store " +
                               (dir / "progress.db").string() + " --screenshot " + shot.string());
         EXPECT_EQ(ran.status, 0) << ran.output;
         EXPECT_EQ(ran.output.find("warning"), std::string::npos) << ran.output;
@@ -159,7 +160,8 @@ TEST_F(LightingSmokeTest, FogFadesFarSurfacesToItsColourAndLeavesNearOnesAlone) 
     const std::vector<int> farClear = clear.At(kWidth / 2, kHeight / 2 + 4);
     const std::vector<int> far = foggy.At(kWidth / 2, kHeight / 2 + 4);
     const std::vector<int> near = foggy.At(kWidth / 2, kHeight - 2);
-    EXPECT_GT(farClear[1], farClear[0] + 60) << "without fog the far floor is green: " << ::testing::PrintToString(farClear);
+    EXPECT_GT(farClear[1], farClear[0] + 60)
+        << "without fog the far floor is green: " << ::testing::PrintToString(farClear);
     EXPECT_GT(far[0], 220) << "far away the floor is fog: " << ::testing::PrintToString(far);
     EXPECT_LT(far[1], 40) << ::testing::PrintToString(far);
     EXPECT_GT(near[1], near[0] + 60) << "near by the floor keeps its colour: " << ::testing::PrintToString(near);
@@ -178,7 +180,8 @@ TEST_F(LightingSmokeTest, EveryPatternShowsOnTheFloorAndAPlainFloorIsEven) {
         // Looking down from 3 m at a floor half white, half black, in the full ambient light.
         const Picture picture = Play(
             Camera("[0, 3, 0]", "[90, 0, 0]") + "," +
-            R"({"name": "Look", "components": [{"type": "RenderSettings", "fields": {"ambientLight": [1, 1, 1, 1]}}]},)" +
+            R"({"name": "Look", "components": [{"type": "RenderSettings",
+                "fields": {"ambientLight": [1, 1, 1, 1]}}]},)" +
             Floor(std::string(R"({"color": [0.9, 0.9, 0.9, 1], "patternColor": [0.1, 0.1, 0.1, 1], "patternScale": 0.5,
                                   "pattern": ")") + c.pattern + "\"}"));
         ASSERT_EQ(picture.width, kWidth);
@@ -232,7 +235,8 @@ TEST_F(LightingSmokeTest, TheFivePlayScenesDifferInColourFromTheirFirstFrame) {
             const double apart = std::abs(means[a][0] - means[b][0]) + std::abs(means[a][1] - means[b][1]) +
                                  std::abs(means[a][2] - means[b][2]);
             EXPECT_GT(apart, 12.0) << scenes[a] << " and " << scenes[b] << " look alike: "
-                                  << ::testing::PrintToString(means[a]) << " and " << ::testing::PrintToString(means[b]);
+                                   << ::testing::PrintToString(means[a]) << " and "
+                                   << ::testing::PrintToString(means[b]);
         }
     }
 }

@@ -69,7 +69,8 @@ TEST_F(LightSwitchTest, ASwitchWithoutALightSaysSoOnceAndDoesNothing) {
     lightSwitch.Toggle();
     EXPECT_FALSE(lightSwitch.isOn());
     ASSERT_EQ(Log::ProblemCount(), 1u);
-    EXPECT_NE(Log::Lines().back().text.find("\"Flashlight\" has no Light"), std::string::npos) << Log::Lines().back().text;
+    const std::string& line = Log::Lines().back().text;
+    EXPECT_NE(line.find("\"Flashlight\" has no Light"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(ShapeRendererTest, ShapesReadFromASceneFileAndWriteBackTheSame) {
                        "patternColor": [0, 0, 0, 1], "patternScale": 0.1}],
         "shapes": [
             {"shape": "Capsule", "position": [0, 0.9, 0], "size": [0.5, 1.8, 0.5]},
-            {"shape": "Sphere", "position": [0, 1.95, 0], "size": [0.3, 0.3, 0.3], "material": 1},
+            {"shape": "Sphere", "position": [0, 1.75, 0], "size": [0.25, 0.375, 0.25], "material": 1},
             {"shape": "Cylinder", "position": [0.35, 1.2, 0], "rotation": [0, 0, 30], "size": [0.12, 0.7, 0.12]},
             {"shape": "Box"}
         ]})");
@@ -42,7 +42,7 @@ TEST_F(ShapeRendererTest, ShapesReadFromASceneFileAndWriteBackTheSame) {
     ASSERT_EQ(shapes.shapes.size(), 4u);
     EXPECT_EQ(shapes.shapes[0].shape, ShapeKind::Capsule);
     EXPECT_EQ(shapes.shapes[1].material, 1);
-    EXPECT_EQ(shapes.shapes[1].position, Vec3(0.0f, 1.95f, 0.0f));
+    EXPECT_EQ(shapes.shapes[1].position, Vec3(0.0f, 1.75f, 0.0f));
     const Vec3 turned = math::Rotate(shapes.shapes[2].rotation, Vec3(0.0f, 1.0f, 0.0f));
     EXPECT_NEAR(turned.x, -0.5f, 1e-5f) << "a roll of 30 degrees tips the arm's top to the left";
     EXPECT_EQ(shapes.shapes[3].size, Vec3(1.0f)) << "a shape left at its defaults is a metre box";
@@ -55,8 +55,8 @@ TEST_F(ShapeRendererTest, ShapesReadFromASceneFileAndWriteBackTheSame) {
     const Json reread = written;
     test::ReadFields(shapes, reread);
     EXPECT_EQ(test::WriteFields(shapes), written) << "a report's shapes read back as the same group";
-    EXPECT_EQ(written["shapes"][1], Json::parse(R"({"shape": "Sphere", "position": [0, 1.9500000476837158, 0],
-        "rotation": [0, 0, 0], "size": [0.30000001192092896, 0.30000001192092896, 0.30000001192092896], "material": 1})"));
+    EXPECT_EQ(written["shapes"][1], Json::parse(R"({"shape": "Sphere", "position": [0, 1.75, 0], "rotation": [0, 0, 0],
+        "size": [0.25, 0.375, 0.25], "material": 1})"));
 }
 
 TEST_F(ShapeRendererTest, GameCodeFindsItAsTheObjectsRenderer) {
