@@ -8,6 +8,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/desktop/GlRendererShaders.h"
 #include "app/desktop/ShaderProgram.h"
 #include "app/desktop/TextRenderer.h"
 #include "engine/core/Handle.h"
@@ -16,67 +17,9 @@
 namespace desktop {
 namespace {
 
-constexpr int kMaxLights = 8;
 constexpr engine::Color kBackground{0.07f, 0.07f, 0.09f, 1.0f};
-constexpr engine::Vec3 kAmbient{0.25f, 0.25f, 0.28f};
 // Meshes of colliders are made again after this many frames without being drawn.
 constexpr std::uint64_t kKeepMeshFrames = 600;
-
-constexpr const char* kSceneVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormal;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormal * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Light kinds in uLightPosition.w: 0 spot, 1 directional, 2 point (engine::LightType's order).
-constexpr const char* kSceneFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-out vec4 oColor;
-uniform vec4 uColor;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform int uLightCount;
-uniform vec4 uLightPosition[8];
-uniform vec4 uLightDirection[8];
-uniform vec4 uLightColor[8];
-void main() {
-    vec3 n = normalize(vNormal);
-    // Both faces are lit as the side the eye sees.
-    if (dot(n, uEye - vWorld) < 0.0) n = -n;
-    vec3 light = uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        int kind = int(uLightPosition[i].w + 0.5);
-        vec3 toLight;
-        float amount = 1.0;
-        if (kind == 1) {
-            toLight = -uLightDirection[i].xyz;
-        } else {
-            vec3 d = uLightPosition[i].xyz - vWorld;
-            float dist = length(d);
-            toLight = d / max(dist, 0.0001);
-            float fall = clamp(1.0 - dist / uLightColor[i].w, 0.0, 1.0);
-            amount = fall * fall;
-            if (kind == 0) {
-                float c = dot(-toLight, uLightDirection[i].xyz);
-                amount *= smoothstep(uLightDirection[i].w, mix(uLightDirection[i].w, 1.0, 0.2), c);
-            }
-        }
-        light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * amount;
-    }
-    oColor = vec4(uColor.rgb * light, uColor.a);
-}
-)";
 
 constexpr const char* kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
@@ -105,14 +48,14 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 }  // namespace
 
 GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
-    sceneProgram_ = LinkProgram(kSceneVertex, kSceneFragment, "the scene shader");
+    sceneProgram_ = LinkProgram(kSceneVertexShader, kSceneFragmentShader, "the scene shader");
     overlayProgram_ = LinkProgram(kOverlayVertex, kOverlayFragment, "the overlay shader");
     const GLuint s = sceneProgram_.get();
-    scene_ = {glGetUniformLocation(s, "uModel"),        glGetUniformLocation(s, "uViewProjection"),
-              glGetUniformLocation(s, "uNormal"),       glGetUniformLocation(s, "uColor"),
-              glGetUniformLocation(s, "uAmbient"),      glGetUniformLocation(s, "uEye"),
-              glGetUniformLocation(s, "uLightCount"),   glGetUniformLocation(s, "uLightPosition"),
-              glGetUniformLocation(s, "uLightDirection"), glGetUniformLocation(s, "uLightColor")};
+    auto at = [s](const char* name) { return glGetUniformLocation(s, name); };
+    scene_ = {at("uModel"),         at("uViewProjection"), at("uNormal"),         at("uColor"),
+              at("uPatternColor"),  at("uPattern"),        at("uPatternScale"),   at("uAmbient"),
+              at("uEye"),           at("uFog"),            at("uFogColor"),       at("uLightCount"),
+              at("uLightPosition"), at("uLightDirection"), at("uLightColor"),     at("uLightInner")};
     const GLuint o = overlayProgram_.get();
     overlay_ = {glGetUniformLocation(o, "uScreen"), glGetUniformLocation(o, "uTexture")};
 
@@ -188,7 +131,13 @@ void GlRenderer::BeginFrame(int width, int height) {
 
 void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws,
                            const std::vector<SceneLight>& lights) {
-    const bool throughEffects = effects_.Begin(camera.effects, width_, height_, kBackground);
+    const SceneLook& look = camera.look;
+    const bool throughEffects = effects_.Begin(camera.effects, width_, height_, look.sky);
+    if (!throughEffects) {
+        // The window was cleared to the plain background; the scene has its own sky.
+        glClearColor(look.sky.r, look.sky.g, look.sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -196,29 +145,36 @@ void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw
     glUseProgram(sceneProgram_.get());
     const engine::Mat4 viewProjection = camera.projection * camera.view;
     glUniformMatrix4fv(scene_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(scene_.ambient, 1, glm::value_ptr(kAmbient));
+    glUniform3fv(scene_.ambient, 1, glm::value_ptr(look.ambient));
     glUniform3fv(scene_.eye, 1, glm::value_ptr(camera.position));
+    glUniform3f(scene_.fog, look.fogStart, look.fogEnd, look.fog ? 1.0f : 0.0f);
+    glUniform3fv(scene_.fogColor, 1, glm::value_ptr(look.fogColor));
 
-    std::array<glm::vec4, kMaxLights> positions{}, directions{}, colors{};
-    int count = 0;
-    for (const SceneLight& light : lights) {
-        if (count == kMaxLights) break;
-        positions[static_cast<std::size_t>(count)] = glm::vec4(light.position, static_cast<float>(light.type));
-        directions[static_cast<std::size_t>(count)] = glm::vec4(light.direction, light.spotCos);
-        colors[static_cast<std::size_t>(count)] = glm::vec4(light.color, light.range);
+    constexpr auto kMax = static_cast<std::size_t>(kSceneShaderLights);
+    std::array<glm::vec4, kMax> positions{}, directions{}, colors{};
+    std::array<float, kMax> inner{};
+    std::size_t count = 0;
+    for (const SceneLight& light : NearestLights(lights, camera.position, kMax)) {
+        positions[count] = glm::vec4(light.position, static_cast<float>(light.type));
+        directions[count] = glm::vec4(light.direction, light.spotCos);
+        colors[count] = glm::vec4(light.color, light.range);
+        inner[count] = light.spotInnerCos;
         ++count;
     }
-    if (count == 0) {
-        // A dark scene with no lights at all would be black: light it from the camera.
+    if (count == 0 && !look.set) {
+        // A scene that says nothing of its light, with no lights at all, would be black: light it
+        // from the camera. A scene with its own look is as dark as it says (its flashlight off).
         positions[0] = glm::vec4(camera.position, static_cast<float>(engine::LightType::Directional));
         directions[0] = glm::vec4(camera.forward, 0.0f);
         colors[0] = glm::vec4(0.75f, 0.75f, 0.75f, 1.0f);
         count = 1;
     }
-    glUniform1i(scene_.lightCount, count);
-    glUniform4fv(scene_.lightPosition, count, glm::value_ptr(positions[0]));
-    glUniform4fv(scene_.lightDirection, count, glm::value_ptr(directions[0]));
-    glUniform4fv(scene_.lightColor, count, glm::value_ptr(colors[0]));
+    const auto n = static_cast<GLsizei>(count);
+    glUniform1i(scene_.lightCount, n);
+    glUniform4fv(scene_.lightPosition, n, glm::value_ptr(positions[0]));
+    glUniform4fv(scene_.lightDirection, n, glm::value_ptr(directions[0]));
+    glUniform4fv(scene_.lightColor, n, glm::value_ptr(colors[0]));
+    glUniform1fv(scene_.lightInner, n, inner.data());
 
     // Opaque shapes first with depth writes, then see-through ones over them without.
     for (const bool seeThrough : {false, true}) {
@@ -231,6 +187,9 @@ void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw
             glUniformMatrix4fv(scene_.model, 1, GL_FALSE, glm::value_ptr(draw.model));
             glUniformMatrix3fv(scene_.normal, 1, GL_FALSE, glm::value_ptr(normal));
             glUniform4f(scene_.color, draw.color.r, draw.color.g, draw.color.b, draw.color.a);
+            glUniform3f(scene_.patternColor, draw.patternColor.r, draw.patternColor.g, draw.patternColor.b);
+            glUniform1i(scene_.pattern, static_cast<GLint>(draw.pattern));
+            glUniform1f(scene_.patternScale, std::max(draw.patternScale, kMinPatternScale));
             glBindVertexArray(mesh->vao.get());
             glDrawArrays(GL_TRIANGLES, 0, mesh->count);
         }

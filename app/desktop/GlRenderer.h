@@ -1,7 +1,8 @@
 // app/desktop/GlRenderer.h: draws a frame with OpenGL 3.3 core: the scene's shapes from the main
-// camera, lit simply (an ambient term plus every light: directional ones by direction, point and
-// spot lights fading to nothing at their range; a scene without lights gets a light from the
-// camera), then the camera's screen effects over it (EffectPasses.h), then the UI overlay in
+// camera over the scene's sky, in their materials' colours and patterns, lit by the scene's
+// ambient light and its lights and faded into its fog (GlRendererShaders.h; the lights that matter
+// most when there are more than the shader takes; a scene with neither lights nor RenderSettings
+// gets a light from the camera), then the camera's screen effects over it (EffectPasses.h), then the UI overlay in
 // window pixels.
 #pragma once
 
@@ -31,10 +32,11 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Starts a frame on a window of this size in pixels: clears it to the background colour.
+    /// Starts a frame on a window of this size in pixels: clears it to the plain background colour
+    /// (what shows where there is no 3D scene, as behind the menus).
     void BeginFrame(int width, int height);
-    /// Draws the scene's shapes (opaque first, then see-through ones) from a camera, then runs the
-    /// camera's enabled screen effects over them in order.
+    /// Draws the scene's shapes (opaque first, then see-through ones) from a camera over the sky
+    /// of its look, then runs the camera's enabled screen effects over them in order.
     void DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws, const std::vector<SceneLight>& lights);
     /// Draws the UI overlay over everything: each draw's vertex stream, over its text's picture
     /// or plain.
@@ -59,7 +61,8 @@ private:
 
     // Uniform locations of the two programs.
     struct SceneUniforms {
-        GLint model, viewProjection, normal, color, ambient, eye, lightCount, lightPosition, lightDirection, lightColor;
+        GLint model, viewProjection, normal, color, patternColor, pattern, patternScale, ambient, eye, fog, fogColor,
+            lightCount, lightPosition, lightDirection, lightColor, lightInner;
     };
     struct OverlayUniforms {
         GLint screen, texture;

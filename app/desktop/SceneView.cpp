@@ -7,7 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Matrix.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace desktop {
 namespace {
@@ -25,59 +28,105 @@ Mat4 AxisTurn(int direction) {
     return Mat4(1.0f);
 }
 
-// A capsule of radius r and full height h along y, in shape space: a cylinder for the straight
-// part and a sphere at each end.
-void AddCapsule(std::vector<SceneDraw>& out, const Mat4& frame, float radius, float height, engine::Color color) {
-    const float straight = std::max(height - 2.0f * radius, 0.0f);
-    const float diameter = 2.0f * radius;
-    if (straight > 0.0f) out.push_back({Shape::Cylinder, frame * Scale({diameter, straight, diameter}), color, {}});
-    for (const float end : {-0.5f * straight, 0.5f * straight}) {
-        out.push_back({Shape::Sphere, frame * Translate({0.0f, end, 0.0f}) * Scale(Vec3(diameter)), color, {}});
+// Adds shapes of one material: each carries the material's colour and pattern.
+class Drawer {
+public:
+    Drawer(std::vector<SceneDraw>& out, const engine::Material* material) : out_(out) {
+        if (material == nullptr) return;
+        surface_.color = material->color;
+        surface_.pattern = material->pattern;
+        surface_.patternColor = material->patternColor;
+        surface_.patternScale = std::max(material->patternScale, kMinPatternScale);
+    }
+
+    void Add(Shape shape, const Mat4& model, engine::HandleId mesh = {}) {
+        SceneDraw draw = surface_;
+        draw.shape = shape;
+        draw.model = model;
+        draw.mesh = mesh;
+        out_.push_back(draw);
+    }
+
+    // A capsule of radius r and full height h along y, in shape space: a cylinder for the
+    // straight part and a sphere at each end.
+    void AddCapsule(const Mat4& frame, float radius, float height) {
+        const float straight = std::max(height - 2.0f * radius, 0.0f);
+        const float diameter = 2.0f * radius;
+        if (straight > 0.0f) Add(Shape::Cylinder, frame * Scale({diameter, straight, diameter}));
+        for (const float end : {-0.5f * straight, 0.5f * straight}) {
+            Add(Shape::Sphere, frame * Translate({0.0f, end, 0.0f}) * Scale(Vec3(diameter)));
+        }
+    }
+
+private:
+    std::vector<SceneDraw>& out_;
+    SceneDraw surface_;
+};
+
+// A shape group: every shape in its own material, in the object's frame.
+void AddGroupOf(const Mat4& local, const engine::ShapeRenderer& renderer, std::vector<SceneDraw>& out) {
+    for (const engine::RenderShape& part : renderer.shapes) {
+        Drawer drawer(out, renderer.MaterialOf(part));
+        const Mat4 frame = local * engine::math::TRS(part.position, part.rotation, Vec3(1.0f));
+        switch (part.shape) {
+            case engine::ShapeKind::Box: drawer.Add(Shape::Box, frame * Scale(part.size)); break;
+            case engine::ShapeKind::Sphere: drawer.Add(Shape::Sphere, frame * Scale(part.size)); break;
+            case engine::ShapeKind::Cylinder: drawer.Add(Shape::Cylinder, frame * Scale(part.size)); break;
+            case engine::ShapeKind::Capsule:
+                drawer.AddCapsule(frame, 0.5f * std::abs(part.size.x), std::abs(part.size.y));
+                break;
+        }
     }
 }
 
 void AddShapesOf(const engine::GameObject& object, const engine::Renderer& renderer, std::vector<SceneDraw>& out) {
     const Mat4 local = object.transform().localToWorldMatrix();
-    const engine::Color color = renderer.materials.empty() ? engine::Color{} : renderer.materials.front().color;
+    if (const auto* group = dynamic_cast<const engine::ShapeRenderer*>(&renderer)) {
+        AddGroupOf(local, *group, out);
+        return;
+    }
+    Drawer drawer(out, renderer.materials.empty() ? nullptr : &renderer.materials.front());
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (const auto* box = dynamic_cast<const engine::BoxCollider*>(component.get())) {
-            out.push_back({Shape::Box, local * Translate(box->center) * Scale(box->size), color, {}});
+            drawer.Add(Shape::Box, local * Translate(box->center) * Scale(box->size));
             return;
         }
         if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(component.get())) {
-            out.push_back({Shape::Sphere, local * Translate(sphere->center) * Scale(Vec3(2.0f * sphere->radius)), color, {}});
+            drawer.Add(Shape::Sphere, local * Translate(sphere->center) * Scale(Vec3(2.0f * sphere->radius)));
             return;
         }
         if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(component.get())) {
-            AddCapsule(out, local * Translate(capsule->center) * AxisTurn(capsule->direction), capsule->radius,
-                       capsule->height, color);
+            drawer.AddCapsule(local * Translate(capsule->center) * AxisTurn(capsule->direction), capsule->radius,
+                              capsule->height);
             return;
         }
         if (const auto* mesh = dynamic_cast<const engine::MeshCollider*>(component.get())) {
             if (!mesh->triangles.empty()) {
-                out.push_back({Shape::Mesh, local, color, mesh->handle()});
+                drawer.Add(Shape::Mesh, local, mesh->handle());
                 return;
             }
         }
     }
     const std::string& name = renderer.mesh;
     if (name == "Sphere") {
-        out.push_back({Shape::Sphere, local, color, {}});
+        drawer.Add(Shape::Sphere, local);
     } else if (name == "Capsule") {
-        AddCapsule(out, local, 0.5f, 2.0f, color);
+        drawer.AddCapsule(local, 0.5f, 2.0f);
     } else if (name == "Cylinder") {
-        out.push_back({Shape::Cylinder, local * Scale({1.0f, 2.0f, 1.0f}), color, {}});
+        drawer.Add(Shape::Cylinder, local * Scale({1.0f, 2.0f, 1.0f}));
     } else if (name == "Quad") {
-        out.push_back({Shape::Quad, local, color, {}});
+        drawer.Add(Shape::Quad, local);
     } else if (name == "Plane") {
         // The quad turned to face up (its -z normal onto +y), ten metres a side.
         const Mat4 up = glm::rotate(Mat4(1.0f), glm::radians(-90.0f), Vec3(1, 0, 0));
-        out.push_back({Shape::Quad, local * up * Scale({10.0f, 10.0f, 1.0f}), color, {}});
+        drawer.Add(Shape::Quad, local * up * Scale({10.0f, 10.0f, 1.0f}));
     } else {
-        out.push_back({Shape::Box, local, color, {}});
+        drawer.Add(Shape::Box, local);
     }
 }
+
+Vec3 Rgb(engine::Color c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
 
@@ -102,6 +151,7 @@ std::optional<CameraView> MainCameraView(const engine::World& world, float aspec
     const float farPlane = std::max(camera->farClipPlane, nearPlane * 2.0f);
     view.projection = glm::perspective(view.fovY, std::max(aspect, 0.01f), nearPlane, farPlane);
     view.effects = camera->effects;
+    view.look = LookOf(world);
     return view;
 }
 
@@ -127,10 +177,39 @@ std::vector<SceneLight> CollectLights(const engine::World& world) {
         l.direction = pose.forward();
         l.color = Vec3(light->color.r, light->color.g, light->color.b) * std::max(light->intensity, 0.0f);
         l.range = std::max(light->range, 0.01f);
-        l.spotCos = std::cos(glm::radians(std::clamp(light->spotAngle, 0.0f, 179.0f) * 0.5f));
+        const float halfAngle = std::clamp(light->spotAngle, 0.0f, 179.0f) * 0.5f;
+        l.spotCos = std::cos(glm::radians(halfAngle));
+        // The core is lit fully; the outer half of the cone fades out, as a flashlight's rim does.
+        l.spotInnerCos = std::cos(glm::radians(halfAngle * 0.5f));
         out.push_back(l);
     }
     return out;
+}
+
+std::vector<SceneLight> NearestLights(std::vector<SceneLight> lights, Vec3 eye, std::size_t count) {
+    if (lights.size() <= count) return lights;
+    auto gap = [eye](const SceneLight& light) {
+        if (light.type == engine::LightType::Directional) return -1.0f;
+        return std::max(glm::distance(light.position, eye) - light.range, 0.0f);
+    };
+    std::stable_sort(lights.begin(), lights.end(),
+                     [&](const SceneLight& a, const SceneLight& b) { return gap(a) < gap(b); });
+    lights.resize(count);
+    return lights;
+}
+
+SceneLook LookOf(const engine::World& world) {
+    SceneLook look;
+    const engine::RenderSettings* settings = engine::RenderSettings::Find(world);
+    if (settings == nullptr) return look;
+    look.set = true;
+    look.ambient = Rgb(settings->ambientLight);
+    look.sky = engine::Color{settings->skyColor.r, settings->skyColor.g, settings->skyColor.b, 1.0f};
+    look.fog = settings->fog;
+    look.fogColor = Rgb(settings->fogColor);
+    look.fogStart = settings->fogStartDistance;
+    look.fogEnd = settings->fogEndDistance;
+    return look;
 }
 
 std::optional<ScreenPoint> ProjectToWindow(const CameraView& camera, Vec3 world, engine::Vec2 windowSize) {

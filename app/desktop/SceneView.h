@@ -1,10 +1,10 @@
 // app/desktop/SceneView.h: what the window draws of the 3D scene, worked out from the world
-// without touching the graphics card: the main camera's matrices, one simple shape per renderer,
-// and the lights.
+// without touching the graphics card: the main camera's matrices with the scene's ambient light,
+// sky and fog, one simple shape per renderer (several for a shape group), and the lights.
 //
 // Shapes. Every active object with an enabled Renderer, outside a canvas (no ancestor on the UI
-// layer), is drawn in its material colour as one simple shape in its own local frame (its
-// transform's position, rotation and scale):
+// layer), is drawn in its first material (colour and surface pattern) as one simple shape in its
+// own local frame (its transform's position, rotation and scale):
 //   - a collider on the object gives the shape and its size: a box collider a box of its size at
 //     its centre, a sphere collider a sphere of its radius, a capsule collider a cylinder with
 //     two end spheres along its axis, a mesh collider its own triangles;
@@ -12,11 +12,17 @@
 //     diameter 1 and height 2, "Cylinder" a cylinder of diameter 1 and height 2, "Quad" a 1 × 1
 //     square facing -z, "Plane" a 10 × 10 square facing up; "Cube" and every other name a 1 × 1 × 1
 //     box.
+// A ShapeRenderer is drawn as its shapes instead, each in its own material, placed by its offset,
+// rotation and size in the object's frame; its mesh name and colliders play no part.
+// Lights. Every enabled Light on an active object; when there are more than the window shades
+// with, directional lights are kept first, then the ones whose reach comes nearest the camera.
 // Camera. The main camera (the first active object tagged "MainCamera" with an enabled Camera)
 // looks along its object's z axis with y up (left-handed, as the game's world is), with the
-// camera's vertical field of view and near and far planes.
+// camera's vertical field of view and near and far planes. The scene's RenderSettings (its ambient
+// light, sky colour and fog; engine/render/RenderSettings.h) come with the view.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -48,7 +54,13 @@ struct SceneDraw {
     engine::Mat4 model{1.0f};          ///< shape space to world space (metres)
     engine::Color color;               ///< the material colour (alpha below 1: see-through)
     engine::HandleId mesh;             ///< Shape::Mesh: the mesh collider it comes from
+    engine::MaterialPattern pattern = engine::MaterialPattern::None;  ///< worked out from world positions
+    engine::Color patternColor{0.0f, 0.0f, 0.0f, 1.0f};  ///< the pattern's second colour
+    float patternScale = 1.0f;         ///< metres, at least kMinPatternScale
 };
+
+/// The smallest pattern size drawn, metres (a material's smaller or negative scale is drawn at this).
+inline constexpr float kMinPatternScale = 0.01f;
 
 /// A light as the shader takes it.
 struct SceneLight {
@@ -57,7 +69,19 @@ struct SceneLight {
     engine::Vec3 direction{0.0f, 0.0f, 1.0f};  ///< world, unit: where it shines (spot, directional)
     engine::Vec3 color{1.0f};          ///< colour × intensity
     float range = 10.0f;               ///< metres (spot and point)
-    float spotCos = 0.0f;              ///< cosine of half the spot angle (spot)
+    float spotCos = 0.0f;              ///< cosine of half the spot angle: the cone's edge (spot)
+    float spotInnerCos = 0.0f;         ///< cosine of half the fully lit core: the edge fades in between (spot)
+};
+
+/// The scene's light and air as the shader takes them (engine::RenderSettings, or its defaults).
+struct SceneLook {
+    bool set = false;                  ///< the scene has RenderSettings (false: the defaults below)
+    engine::Vec3 ambient{0.25f, 0.25f, 0.28f};  ///< light every surface gets
+    engine::Color sky{0.07f, 0.07f, 0.09f, 1.0f};  ///< behind everything
+    bool fog = false;
+    engine::Vec3 fogColor{0.07f, 0.07f, 0.09f};
+    float fogStart = 10.0f;            ///< metres from the camera
+    float fogEnd = 60.0f;              ///< metres from the camera
 };
 
 /// The main camera's view of the world, OpenGL-ready.
@@ -68,6 +92,7 @@ struct CameraView {
     engine::Vec3 forward{0.0f, 0.0f, 1.0f};  ///< world, unit
     float fovY = 1.0f;                 ///< vertical field of view, radians
     std::vector<engine::ScreenEffect> effects;  ///< the camera's screen effects, in order
+    SceneLook look;                    ///< the scene's ambient light, sky and fog
 };
 
 /// The main camera's view for a window of this aspect (width / height > 0), or none when the
@@ -77,8 +102,16 @@ std::optional<CameraView> MainCameraView(const engine::World& world, float aspec
 /// Every shape to draw, in hierarchy order.
 std::vector<SceneDraw> CollectSceneDraws(const engine::World& world);
 
-/// The active, enabled lights.
+/// The active, enabled lights, in hierarchy order.
 std::vector<SceneLight> CollectLights(const engine::World& world);
+
+/// At most `count` of the lights, the ones that matter most to a camera at `eye`: directional
+/// lights first, then the others by how far their reach stays from the eye (distance less range;
+/// every light that reaches the eye counts as nearest), ties in the given order.
+std::vector<SceneLight> NearestLights(std::vector<SceneLight> lights, engine::Vec3 eye, std::size_t count);
+
+/// The scene's look: its first enabled RenderSettings on an active object, or the defaults.
+SceneLook LookOf(const engine::World& world);
 
 /// A world point in window pixels (top-left origin) and its distance in front of the camera
 /// (metres along the view axis); none when it is behind the near plane.

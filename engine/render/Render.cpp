@@ -4,7 +4,10 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "engine/render/LightSwitch.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/ScreenEffectCodec.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace engine {
 
@@ -109,7 +112,12 @@ void QualitySettings::SetQualityLevel(int level, bool /*applyExpensiveChanges*/)
 }
 
 void Material::Describe(StructBuilder<Material>& s) {
-    s.Field("shader", &Material::shader).Field("color", &Material::color).Field("mainTexture", &Material::mainTexture);
+    s.Field("shader", &Material::shader)
+        .Field("color", &Material::color)
+        .Field("mainTexture", &Material::mainTexture)
+        .Field("pattern", &Material::pattern)
+        .Field("patternColor", &Material::patternColor)
+        .Field("patternScale", &Material::patternScale);
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& t) {
@@ -154,14 +162,22 @@ void LensFlare::Describe(TypeBuilder<LensFlare>& t) {
     t.Name("LensFlare").Field("brightness", &LensFlare::brightness).Field("color", &LensFlare::color);
 }
 
+// Every render type registers here: this file is linked wherever a renderer or a camera is used,
+// and it brings the other files of the module with it, so a scene file can name any of them.
 template const TypeInfo& TypeOf<Renderer>();
+template const TypeInfo& TypeOf<ShapeRenderer>();
 template const TypeInfo& TypeOf<Light>();
+template const TypeInfo& TypeOf<LightSwitch>();
+template const TypeInfo& TypeOf<RenderSettings>();
 template const TypeInfo& TypeOf<Camera>();
 template const TypeInfo& TypeOf<ParticleSystem>();
 template const TypeInfo& TypeOf<LensFlare>();
 namespace {
 const Registration<Renderer> rendererRegistration;
+const Registration<ShapeRenderer> shapeRendererRegistration;
 const Registration<Light> lightRegistration;
+const Registration<LightSwitch> lightSwitchRegistration;
+const Registration<RenderSettings> renderSettingsRegistration;
 const Registration<Camera> cameraRegistration;
 const Registration<ParticleSystem> particleRegistration;
 const Registration<LensFlare> flareRegistration;

@@ -21,12 +21,35 @@ class TypeBuilder;
 template <class S>
 class StructBuilder;
 
-/// A material: its shader's name, main colour, main texture and named properties. Each
-/// renderer holds its own copies (writing one renderer's material never changes another's).
+/// A surface pattern the front end works out from the world position of each point drawn (no
+/// texture): the main colour with the pattern colour in its lines, tiles or veins, so that
+/// floors and walls show movement across them.
+enum class MaterialPattern {
+    None,     ///< the main colour only
+    Checker,  ///< squares of patternScale metres, main and pattern colour in turn
+    Tiles,    ///< square tiles of patternScale metres in the main colour, joints in the pattern colour
+    Planks,   ///< boards patternScale metres wide and four times as long, staggered, dark joints
+    Stripes,  ///< upright stripes patternScale metres wide (wallpaper), every other one in the pattern colour
+    Marble,   ///< the main colour veined with the pattern colour, veins about patternScale metres apart
+    Carpet,   ///< carpet squares of patternScale metres, each a little lighter or darker, flecked
+};
+template <>
+struct EnumNames<MaterialPattern> {
+    static constexpr std::array<std::string_view, 7> names = {"None",   "Checker", "Tiles", "Planks",
+                                                              "Stripes", "Marble",  "Carpet"};
+};
+
+/// A material: its shader's name, main colour, main texture, surface pattern and named
+/// properties. Each renderer holds its own copies (writing one renderer's material never
+/// changes another's).
 struct Material {
     std::string shader = "Standard";
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string mainTexture;  ///< texture name, "" for none
+    MaterialPattern pattern = MaterialPattern::None;
+    Color patternColor{0.0f, 0.0f, 0.0f, 1.0f};  ///< the pattern's second colour (alpha unused)
+    /// Metres: the size of one tile, board or stripe (> 0; the window draws at least 1 cm).
+    float patternScale = 1.0f;
 
     /// A colour property ("_Color" is the main colour).
     Color GetColor(const std::string& name) const;

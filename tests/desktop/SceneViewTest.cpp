@@ -1,5 +1,7 @@
 // What the window draws of the 3D scene (app/desktop/SceneView.h): one shape per renderer, sized
-// by the collider when there is one, and a camera that looks down the game's +z with x to the right.
+// by the collider when there is one, a shape group's shapes in their own materials, the materials'
+// patterns, the lights the shader gets, the scene's look, and a camera that looks down the game's
+// +z with x to the right.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,6 +10,10 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ShapeRenderer.h"
+#include "tests/desktop/ExampleFigure.h"
+#include "tests/engine/render/FieldJson.h"
 
 namespace desktop {
 namespace {
@@ -84,6 +90,124 @@ TEST(SceneViewTest, TheCameraLooksDownPlusZWithXToTheRight) {
     const auto side = ProjectToWindow(*turned, {10.0f, 1.0f, -10.0f}, window);
     ASSERT_TRUE(side);
     EXPECT_NEAR(side->pixel.x, 400.0f, 1e-2f);
+}
+
+TEST(SceneViewTest, AShapeGroupIsDrawnAsItsShapesInTheirMaterialsWhereverItsObjectGoes) {
+    engine::World world;
+    engine::GameObject& figure = world.CreateObject("Figure");
+    figure.transform().SetPosition({4.0f, 0.0f, 2.0f});
+    figure.transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    figure.transform().SetLocalScale(Vec3(2.0f));
+    figure.AddComponent<engine::BoxCollider>().size = {9.0f, 9.0f, 9.0f};  // not what is drawn
+    auto& group = figure.AddComponent<engine::ShapeRenderer>();
+    engine::test::ReadFields(group, engine::Json::parse(test::kExampleFigureFields));
+
+    const std::vector<SceneDraw> draws = CollectSceneDraws(world);
+    // The capsule's cylinder and two end spheres, the head, two arms, two feet.
+    ASSERT_EQ(draws.size(), 8u);
+    EXPECT_EQ(draws[0].shape, Shape::Cylinder);
+    EXPECT_EQ(draws[3].shape, Shape::Sphere);
+    EXPECT_EQ(draws[3].color, group.materials[1].color) << "the head in the skin's material";
+    EXPECT_EQ(draws[6].shape, Shape::Box);
+    EXPECT_EQ(draws[6].color, group.materials[2].color);
+    const Vec3 head = Apply(draws[3].model, Vec3(0.0f));
+    EXPECT_NEAR(head.x, 4.0f, 1e-4f);
+    EXPECT_NEAR(head.y, 2.0f * test::kFigureHeadHeight, 1e-4f) << "the object's scale applies";
+    const Vec3 crown = Apply(draws[3].model, {0.0f, 0.5f, 0.0f});
+    EXPECT_NEAR(crown.y - head.y, 0.4f, 1e-4f) << "the head's own size, scaled: 0.4 m high, twice";
+    // Turned 90 degrees about y, the figure's left (-x) is the world's +z.
+    const Vec3 leftFoot = Apply(draws[6].model, Vec3(0.0f));
+    EXPECT_NEAR(leftFoot.z, 2.0f + 2.0f * 0.12f, 1e-4f);
+    EXPECT_NEAR(leftFoot.x, 4.0f + 2.0f * 0.05f, 1e-4f);
+    // The capsule's top reaches the capsule's full height.
+    EXPECT_NEAR(Apply(draws[2].model, {0.0f, 0.5f, 0.0f}).y, 2.0f * (1.05f + 0.6f), 1e-4f);
+
+    group.SetEnabled(false);
+    EXPECT_TRUE(CollectSceneDraws(world).empty()) << "hiding the renderer hides every shape";
+}
+
+TEST(SceneViewTest, EachDrawCarriesItsMaterialsPattern) {
+    engine::World world;
+    auto& floor = world.CreateObject("Floor").AddComponent<engine::Renderer>();
+    floor.materials.front().color = {0.8f, 0.8f, 0.8f, 1.0f};
+    floor.materials.front().pattern = engine::MaterialPattern::Checker;
+    floor.materials.front().patternColor = {0.1f, 0.1f, 0.1f, 1.0f};
+    floor.materials.front().patternScale = 0.5f;
+    auto& broken = world.CreateObject("Broken").AddComponent<engine::Renderer>();
+    broken.materials.front().pattern = engine::MaterialPattern::Tiles;
+    broken.materials.front().patternScale = -2.0f;
+
+    const std::vector<SceneDraw> draws = CollectSceneDraws(world);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].pattern, engine::MaterialPattern::Checker);
+    EXPECT_EQ(draws[0].patternColor, (engine::Color{0.1f, 0.1f, 0.1f, 1.0f}));
+    EXPECT_EQ(draws[0].patternScale, 0.5f);
+    EXPECT_EQ(draws[1].patternScale, kMinPatternScale) << "a size at or below nothing is drawn at the smallest";
+}
+
+TEST(SceneViewTest, TheViewCarriesTheScenesAmbientLightSkyAndFog) {
+    engine::World world;
+    engine::GameObject& eye = world.CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    const SceneLook plain = MainCameraView(world, 1.0f)->look;
+    EXPECT_FALSE(plain.set) << "a scene without settings gets the plain look";
+    EXPECT_FALSE(plain.fog);
+
+    auto& settings = world.CreateObject("Level").AddComponent<engine::RenderSettings>();
+    settings.ambientLight = {0.1f, 0.2f, 0.3f, 1.0f};
+    settings.skyColor = {0.0f, 0.0f, 0.2f, 0.5f};
+    settings.fog = true;
+    settings.fogColor = {0.3f, 0.2f, 0.1f, 1.0f};
+    settings.fogStartDistance = 3.0f;
+    settings.fogEndDistance = 25.0f;
+    const SceneLook look = MainCameraView(world, 1.0f)->look;
+    EXPECT_TRUE(look.set);
+    EXPECT_EQ(look.ambient, Vec3(0.1f, 0.2f, 0.3f));
+    EXPECT_EQ(look.sky, (engine::Color{0.0f, 0.0f, 0.2f, 1.0f})) << "the sky is opaque";
+    EXPECT_TRUE(look.fog);
+    EXPECT_EQ(look.fogColor, Vec3(0.3f, 0.2f, 0.1f));
+    EXPECT_EQ(look.fogStart, 3.0f);
+    EXPECT_EQ(look.fogEnd, 25.0f);
+}
+
+TEST(SceneViewTest, LightsComeWithTheirConeAndTheNearestAreKeptWhenThereAreTooMany) {
+    engine::World world;
+    engine::GameObject& torch = world.CreateObject("Flashlight");
+    torch.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // pointing down
+    engine::Light& spot = torch.AddComponent<engine::Light>();
+    spot.type = engine::LightType::Spot;
+    spot.spotAngle = 60.0f;
+    spot.color = {1.0f, 0.5f, 0.0f, 1.0f};
+    spot.intensity = 2.0f;
+    engine::GameObject& off = world.CreateObject("Off");
+    off.AddComponent<engine::Light>().SetEnabled(false);
+
+    std::vector<SceneLight> lights = CollectLights(world);
+    ASSERT_EQ(lights.size(), 1u) << "a switched-off light does not shine";
+    EXPECT_NEAR(lights[0].direction.y, -1.0f, 1e-5f);
+    EXPECT_EQ(lights[0].color, Vec3(2.0f, 1.0f, 0.0f)) << "colour times intensity";
+    EXPECT_NEAR(lights[0].spotCos, std::cos(glm::radians(30.0f)), 1e-5f);
+    EXPECT_GT(lights[0].spotInnerCos, lights[0].spotCos) << "the fully lit core is inside the cone";
+
+    auto point = [](float x, float range) {
+        SceneLight light;
+        light.position = {x, 0.0f, 0.0f};
+        light.range = range;
+        return light;
+    };
+    SceneLight moon;
+    moon.type = engine::LightType::Directional;
+    moon.position = {1000.0f, 0.0f, 0.0f};
+    // Reach gaps from the eye at the origin: 20, 0 (reaches it), 5, none for the moon, 0.
+    const std::vector<SceneLight> many{point(30.0f, 10.0f), point(2.0f, 10.0f), point(-15.0f, 10.0f), moon,
+                                       point(0.0f, 1.0f)};
+    const std::vector<SceneLight> kept = NearestLights(many, Vec3(0.0f), 3);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].type, engine::LightType::Directional) << "a directional light reaches everywhere";
+    EXPECT_EQ(kept[1].position.x, 2.0f) << "lights that reach the eye keep their order";
+    EXPECT_EQ(kept[2].position.x, 0.0f);
+    EXPECT_EQ(NearestLights(many, Vec3(0.0f), 8).size(), many.size()) << "few enough: all of them";
 }
 
 }  // namespace

@@ -9,25 +9,13 @@
 #include "engine/render/BuiltInEffects.h"
 #include "engine/render/Render.h"
 #include "engine/render/ScreenEffectCodec.h"
+#include "tests/engine/render/FieldJson.h"
 
 namespace engine {
 namespace {
 
-// Scene fields of screen effects name no objects: a reader that has none.
-class NoObjects final : public FieldReader {
-public:
-    bool checking() const override { return false; }
-    GameObject* Object(std::string_view path) override { throw FieldError{"no object " + std::string(path)}; }
-    Component* ComponentAt(std::string_view path, const TypeInfo&) override {
-        throw FieldError{"no component " + std::string(path)};
-    }
-    GameObject* Template(std::string_view name) override { throw FieldError{"no template " + std::string(name)}; }
-};
-
-class NoPaths final : public FieldWriter {
-public:
-    Json PathOf(const GameObject&) const override { return nullptr; }
-};
+using test::NoObjects;
+using test::NoPaths;
 
 class CameraEffectsTest : public ::testing::Test {
 protected:
