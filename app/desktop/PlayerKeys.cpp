@@ -1,7 +1,7 @@
 #include "app/desktop/PlayerKeys.h"
 
 #include <algorithm>
-#include <cctype>
+#include <utility>
 #include <vector>
 
 #include "app/desktop/KeyMap.h"
@@ -23,7 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Lean Left", "向左探身"},
     {"Lean Right", "向右探身"},
     {"Toggle Flashlight", "手电筒"},
-    {"Pause", "暂停"},
 };
 
 std::string_view LabelOf(std::string_view name) {
