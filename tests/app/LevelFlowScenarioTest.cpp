@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
-#include "engine/io/Content.h"
 
 namespace app::test {
 namespace {
@@ -50,27 +49,6 @@ protected:
         const RunResult result = RunHeadless(options);
         EXPECT_EQ(result.status, kCompleted) << result.message;
         return result.report.empty() ? Json::object() : Json::parse(result.report);
-    }
-    /// The game's content, with the loading scene's own component when its scene file lacks it
-    /// (the loading scene goes on to the menu or the level only through that component).
-    std::filesystem::path ContentWithLoading() {
-        const std::filesystem::path root = engine::io::Content::DefaultRoot();
-        Json loading = Json::parse(std::ifstream(root / "scenes" / "Loading.json"));
-        for (const Json& object : loading["objects"]) {
-            for (const Json& component : object.value("components", Json::array())) {
-                if (component.value("type", "") == "Loading") return root;
-            }
-        }
-        const std::filesystem::path copy = Copy(root);
-        loading["objects"][0]["components"] = Json::array({Json{{"type", "Loading"}}});
-        std::ofstream(copy / "scenes" / "Loading.json", std::ios::binary) << loading.dump(2);
-        return copy;
-    }
-    /// A copy of a content folder in the test's directory (once).
-    std::filesystem::path Copy(const std::filesystem::path& root) {
-        const std::filesystem::path copy = dir_ / "content";
-        if (!std::filesystem::exists(copy)) std::filesystem::copy(root, copy, std::filesystem::copy_options::recursive);
-        return copy;
     }
     static std::vector<std::string> SceneNames(const Json& report) {
         std::vector<std::string> names;
@@ -135,7 +113,6 @@ TEST_F(LevelFlowScenario, AWonLevelAdvancesAndThePauseMenuQuitsToTheMenu) {
     RunOptions options;
     options.scene = "Menu";
     options.seconds = 20.0;
-    options.contentRoot = ContentWithLoading();
     const Json report = Run(options, kWinScript);
     // Every click reached the button it named, as a tap at its centre would.
     ASSERT_EQ(report["clicks"].size(), 6u);
@@ -165,7 +142,6 @@ TEST_F(LevelFlowScenario, SurvivalFromTheMenuShowsItsBannerAndTarget) {
     RunOptions options;
     options.scene = "Menu";
     options.seconds = 4.0;
-    options.contentRoot = ContentWithLoading();
     options.inspectObjects = {"LevelScreens/Begin",  "LevelScreens/Begin/Panel/Text",
                               "LevelHUD/TargetText", "LevelHUD/GoldText",
                               "Waves/Zombies",       "Waves/Robots"};
@@ -201,7 +177,6 @@ TEST_F(LevelFlowScenario, AfterQuittingToTheMenuStoryPlayStartsAgain) {
     RunOptions options;
     options.scene = "Menu";
     options.seconds = 24.0;
-    options.contentRoot = ContentWithLoading();
     const Json report = Run(options, script);
     const std::vector<std::string> scenes = SceneNames(report);
     ASSERT_GE(scenes.size(), 3u);
@@ -227,7 +202,6 @@ TEST_F(LevelFlowScenario, NoBulletTimeOrPauseFollowsALeaveButtonIntoTheNextLevel
         RunOptions options;
         options.scene = "House";
         options.seconds = 4.5;
-        options.contentRoot = ContentWithLoading();
         const Json report = Run(options, c.script);
         EXPECT_EQ(SceneNames(report), (std::vector<std::string>{"House", "Loading", "House"}));
         ASSERT_EQ(report["scenes"].size(), 3u);

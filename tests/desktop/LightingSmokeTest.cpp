@@ -34,16 +34,13 @@ constexpr const char* kDimLook =
     R"({"name": "Look", "components": [{"type": "RenderSettings", "fields": {"ambientLight": [0.1, 0.1, 0.1, 1],
         "skyColor": [0, 0, 0, 1]}}]})";
 
-class LightingSmokeTest : public ::testing::Test {
+class LightingSmokeTest : public desktop::test::ScratchFolderTest {
 protected:
+    LightingSmokeTest() : ScratchFolderTest("game-lighting-smoke-") {}
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("game-lighting-smoke-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir / "scenes");
-        std::ofstream(dir / "scenes.json") << R"({"scenes": [{"name": "Lab", "file": "scenes/Lab.json"}]})";
+        ScratchFolderTest::SetUp();
+        MakeLabContent();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Plays the laboratory (its root objects, a JSON list without the brackets) for a few frames,
     // with a runner script when one is given, and reads back the last frame.
@@ -73,7 +70,6 @@ protected:
         return picture;
     }
 
-    fs::path dir;
 };
 
 int Brightness(const std::vector<int>& pixel) { return pixel[0] + pixel[1] + pixel[2]; }

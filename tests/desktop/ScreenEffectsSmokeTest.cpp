@@ -23,16 +23,13 @@ using desktop::test::Shell;
 constexpr unsigned kWidth = 320;
 constexpr unsigned kHeight = 180;
 
-class ScreenEffectsSmokeTest : public ::testing::Test {
+class ScreenEffectsSmokeTest : public desktop::test::ScratchFolderTest {
 protected:
+    ScreenEffectsSmokeTest() : ScratchFolderTest("game-effects-smoke-") {}
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("game-effects-smoke-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir / "scenes");
-        std::ofstream(dir / "scenes.json") << R"({"scenes": [{"name": "Lab", "file": "scenes/Lab.json"}]})";
+        ScratchFolderTest::SetUp();
+        MakeLabContent();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Plays the laboratory for a few frames with the main camera's effects (a JSON list) and reads
     // back the last frame; `output` gets what the program printed.
@@ -54,7 +51,6 @@ protected:
         return desktop::test::ReadPng(shot);
     }
 
-    fs::path dir;
 };
 
 // True when every channel is within 3 of the expected value.

@@ -20,16 +20,13 @@ using desktop::test::Picture;
 using desktop::test::Ran;
 using desktop::test::Shell;
 
-class SettingsSmokeTest : public ::testing::Test {
+class SettingsSmokeTest : public desktop::test::ScratchFolderTest {
 protected:
+    SettingsSmokeTest() : ScratchFolderTest("game-settings-smoke-") {}
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("game-settings-smoke-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        ScratchFolderTest::SetUp();
         std::ofstream(dir / "open.json") << R"([{"t": 0.2, "click": "Canvas/MainPanel/Settings"}])";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // The menu for 30 frames at a window size, with or without the settings opened by the script.
     Picture Menu(const std::string& size, bool openSettings, std::string& output) const {
@@ -46,7 +43,6 @@ protected:
         return desktop::test::ReadPng(shot);
     }
 
-    fs::path dir;
 };
 
 bool Near(const std::vector<int>& pixel, const std::vector<int>& expected, int tolerance) {

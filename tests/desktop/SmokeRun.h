@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace desktop::test {
 
@@ -58,5 +61,29 @@ inline Picture ReadPng(const std::filesystem::path& file) {
     picture.pixels = std::move(pixels);
     return picture;
 }
+
+/// A test with a scratch folder of its own (`dir`, named by the prefix, the process and the
+/// test), made before the test and removed after it.
+class ScratchFolderTest : public ::testing::Test {
+protected:
+    explicit ScratchFolderTest(std::string prefix) : prefix_(std::move(prefix)) {}
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              (prefix_ + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    /// Makes `dir` a content folder whose one scene is "Lab" (scenes/Lab.json, written by the test).
+    void MakeLabContent() const {
+        std::filesystem::create_directories(dir / "scenes");
+        std::ofstream(dir / "scenes.json") << R"({"scenes": [{"name": "Lab", "file": "scenes/Lab.json"}]})";
+    }
+
+    std::filesystem::path dir;
+
+private:
+    std::string prefix_;
+};
 
 }  // namespace desktop::test

@@ -18,15 +18,9 @@ namespace fs = std::filesystem;
 using desktop::test::Ran;
 using desktop::test::Shell;
 
-class WindowSmokeTest : public ::testing::Test {
+class WindowSmokeTest : public desktop::test::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("game-play-smoke-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    WindowSmokeTest() : ScratchFolderTest("game-play-smoke-") {}
     // The program with a store and settings of its own, silent; the sanitizers' leak check is
     // left to the unit tests (the system's GL and font libraries keep memory to the end).
     std::string Program(const std::string& args) const {
@@ -35,7 +29,6 @@ protected:
     }
     // The first line the program printed.
     static std::string FirstLine(const std::string& output) { return output.substr(0, output.find('\n')); }
-    fs::path dir;
 };
 
 TEST_F(WindowSmokeTest, TheMenuDrawsItsTextsInAWindow) {
