@@ -20,6 +20,23 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Unbuilt("Awake")
         .Unbuilt("HitObject")
         .Unbuilt("PlayerAltAutoFireSources")
+        .Unbuilt("UpdateAimRay")
+        .Unbuilt("SelectPose")
+        .Unbuilt("UpdateSprintClip")
+        .Unbuilt("HoldOrientation")
+        .Unbuilt("UpdateRoll")
+        .Unbuilt("UpdateShading")
+        .Unbuilt("FadeMuzzleFlash")
+        .Unbuilt("UpdateWeaponLight")
+        .Unbuilt("UpdateAmmoDisplay")
+        .Unbuilt("HandleReloadInput")
+        .Unbuilt("HandleFireModeAndEmpty")
+        .Unbuilt("HandleFireInput")
+        .Unbuilt("FireGunPellets")
+        .Unbuilt("HandleDrawAndOffhandInput")
+        .Unbuilt("MeleeShot")
+        .Unbuilt("LaunchShot")
+        .Unbuilt("RunLauncherSteps")
         .Field("haveWeapon", &W::haveWeapon)
         .Field("cycleSelect", &W::cycleSelect)
         .Field("droppable", &W::droppable)
@@ -321,65 +338,19 @@ void WeaponBehavior::Awake() {
     // muzzle flash, clamps the ammunition counts and sets the clip speeds.
 }
 
-void WeaponBehavior::Fire() {
-    // Lets a shot leave when the weapon is up, loaded, ready and due on the audio clock, then
-    // plays its sound, starts the shot and shows the flash and shell.
+void WeaponBehavior::Update() {
+    UpdateAimRay();
+    UpdateShading();
+    UpdateAmmoDisplay();
+    SelectPose();
+    HandleFireModeAndEmpty();
+    UpdateSprintClip();
+    HandleFireInput();
+    HoldOrientation();
+    UpdateWeaponLight();
 }
 
-engine::Routine WeaponBehavior::FireOneShot() {
-    // Kicks the view, spends a bullet and casts one ray per pellet (or swings, or launches).
-    co_return;
-}
-
-engine::Vec3 WeaponBehavior::SprayDirection() {
-    // Spreads the weapon's forward by the spread of its stance, fire mode and burst length.
-    return engine::Vec3(0.0f, 0.0f, 1.0f);
-}
-
-void WeaponBehavior::HitObject(const ShotHit& /*hit*/, engine::Vec3 /*directionArg*/,
-                               bool /*isSecondCast*/) {
-    // Pushes the body that was hit, damages enemies and breakables, and shows the impact.
-}
-
-void WeaponBehavior::PlayerAltAutoFireSources(double /*playTime*/) {
-    // Schedules the shot sound on the next of the two firing sources so that shots overlap.
-}
-
-void WeaponBehavior::WeaponKick() {
-    // Tips the camera up and sideways for one shot and adds the view climb of long bursts.
-}
-
-void WeaponBehavior::MuzzFlash() {
-    // Shows the flash at a random roll and lights the muzzle light.
-}
-
-engine::Routine WeaponBehavior::SpawnShell() {
-    // Ejects a pooled shell from the ejection point with a push and a spin.
-    co_return;
-}
-
-engine::Routine WeaponBehavior::Reload() {
-    // Fills the clip from the reserve after the reload time, or loads one shell per step.
-    co_return;
-}
-
-bool WeaponBehavior::CheckForReload() {
-    // Starts a reload when the clip is not full, the reserve has bullets and fire is not held.
-    return false;
-}
-
-void WeaponBehavior::reloadddd() {
-    // Plays the reload clip along with the first gun of the pair.
-}
-
-void WeaponBehavior::InitializeWeapon() {
-    // Readies the weapon as it is raised: sound sources, ready delay, "Ready" clip and sound.
-}
-
-engine::Routine WeaponBehavior::delayrocket() {
-    // Hides the launcher's rocket for a second after a launch.
-    co_return;
-}
+void WeaponBehavior::LateUpdate() { UpdateRoll(); }
 
 }  // namespace weapons
 

@@ -603,6 +603,12 @@ public:
     // --- Callbacks and operations -------------------------------------------------------------
     /// Comes alive: caches the player-side components, clamps the counts, sets clip speeds.
     void Awake() override;
+    /// The held weapon's frame, in this order: aim ray and third-person mesh, shading,
+    /// ammunition display and reload interruption, pose, fire-mode switch, empty click and burst
+    /// counter, sprint clip, the rest of the fire handling, orientation hold, weapon light.
+    void Update() override;
+    /// After every frame update: the roll of the mesh.
+    void LateUpdate() override;
 
     /// The shot gate: lets one shot leave when every condition holds.
     void Fire();
@@ -634,6 +640,51 @@ public:
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<WeaponBehavior>& t);
+
+    // --- The frame's steps, one file per concern ----------------------------------------------
+    // WeaponMotion.cpp: where the weapon points, its pose, sprint clip, orientation and roll.
+    /// Copies the walker's input, casts the aim ray, shrinks the mesh in third person.
+    void UpdateAimRay();
+    /// Chooses the firing, sprint, climb or hidden pose; sets canShoot and recoveryTime.
+    void SelectPose();
+    /// Blends the weapon object's sprint clip in and out.
+    void UpdateSprintClip();
+    /// Holds the weapon object's own orientation (gunAnglesTarget).
+    void HoldOrientation();
+    /// Rolls the mesh with strafing, sway and bobbing (late update).
+    void UpdateRoll();
+
+    // WeaponFlash.cpp: the weapon's own effects.
+    /// Shades the weapon's materials by the light where the player stands.
+    void UpdateShading();
+    /// Fades the muzzle flash and its light after a shot.
+    void FadeMuzzleFlash();
+    /// Switches the weapon light with its input.
+    void UpdateWeaponLight();
+
+    // WeaponAmmo.cpp: the ammunition display values, reload input and interruption.
+    /// Feeds the ammunition display and stops a reload that something interrupted.
+    void UpdateAmmoDisplay();
+    /// Starts a reload on the reload input (fire handling step 6).
+    void HandleReloadInput();
+
+    // WeaponFiring.cpp: the fire handling of the frame.
+    /// Fire handling steps 1 to 3: fire-mode switch, empty click, burst counter reset.
+    void HandleFireModeAndEmpty();
+    /// Fire handling steps 4 to 9: pitch, dead player, fades and inputs, dispatch, burst.
+    void HandleFireInput();
+    /// The gun path of one shot: one cast (and a second through water) per pellet.
+    void FireGunPellets();
+
+    // WeaponMelee.cpp: swings, drawn and launched weapons.
+    /// The draw and release of fire-on-release weapons and the offhand strike input.
+    void HandleDrawAndOffhandInput();
+    /// The melee path of one shot: the swing's delay and casts.
+    engine::Routine MeleeShot();
+    /// The projectile path of one shot: pooled arrows, grenades and rockets.
+    engine::Routine LaunchShot();
+    /// The launcher's and the minigun's steps when a shot leaves.
+    void RunLauncherSteps();
 
 private:
     // Cached when the weapon comes alive or is raised: its own transform, the main camera, the
