@@ -167,15 +167,18 @@ OrderedJson InspectObject(const engine::World& world, const std::string& path) {
     out["texts"] = Texts(*object);
     OrderedJson components = OrderedJson::object();
     OrderedJson state = OrderedJson::object();
+    OrderedJson enabled = OrderedJson::object();
     std::map<std::string, int> seen;
     for (const auto& c : object->components()) {
         const int n = ++seen[c->type().name];
         const std::string key = n == 1 ? c->type().name : fmt::format("{}#{}", c->type().name, n);
         components[key] = Fields(*c, false);
         state[key] = Fields(*c, true);
+        enabled[key] = c->enabled();
     }
     out["components"] = std::move(components);
     out["state"] = std::move(state);
+    out["enabled"] = std::move(enabled);
     return out;
 }
 

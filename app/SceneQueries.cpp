@@ -39,6 +39,13 @@ engine::Component* FindFirstComponent(const engine::World& world, const engine::
     return nullptr;
 }
 
+engine::Component* FindComponentOn(const engine::GameObject& object, const engine::TypeInfo& type) {
+    for (const auto& c : object.components()) {
+        if (c->type().IsA(type) && c->enabled()) return c.get();
+    }
+    return nullptr;
+}
+
 std::vector<std::string> TextsOn(const engine::GameObject& object) {
     std::vector<std::string> texts;
     for (const auto& c : object.components()) {

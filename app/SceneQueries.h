@@ -21,6 +21,10 @@ namespace app {
 engine::Component* FindFirstComponent(const engine::World& world, const engine::TypeInfo& type,
                                       bool enabledOnly);
 
+/// The first enabled component of the type (or a type derived from it) on the object itself, or
+/// null.
+engine::Component* FindComponentOn(const engine::GameObject& object, const engine::TypeInfo& type);
+
 /// What every text element on the object shows (UI text, screen text, 3D text), in component order.
 std::vector<std::string> TextsOn(const engine::GameObject& object);
 

@@ -100,7 +100,7 @@ CallArgument Argument(const Json& j, std::size_t index, std::size_t position) {
 }
 
 CallAction Call(const Json& action, std::size_t index) {
-    OnlyKeys(action, index, {"t", "call", "arg", "args"});
+    OnlyKeys(action, index, {"t", "call", "arg", "args", "on"});
     const std::string name = Text(action["call"], index, "\"call\"");
     const auto dot = name.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) {
@@ -129,6 +129,7 @@ CallAction Call(const Json& action, std::size_t index) {
         Fail(index, fmt::format("{} takes {} argument(s), the action gives {}", name, op->arity,
                                 call.arguments.size()));
     }
+    if (action.contains("on")) call.onPath = Text(action["on"], index, "\"on\"");
     return call;
 }
 

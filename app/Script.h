@@ -53,11 +53,13 @@ struct AxisAction {
     std::optional<double> holdSeconds;
 };
 
-/// Runs a registered operation on the first enabled component of a type.
+/// Runs a registered operation on the first enabled component of a type (in the scene, or on
+/// the object at `onPath` when the action names one).
 struct CallAction {
     const engine::TypeInfo* type = nullptr;
     std::string operation;
     std::vector<CallArgument> arguments;
+    std::optional<std::string> onPath;  ///< the object whose component is called
 };
 
 /// Queues a message from the host app; it is delivered at the start of the next frame.

@@ -92,7 +92,20 @@ void ScriptPlayer::Run(const ScriptAction& action, long frame, const ScriptTarge
             releases_.push_back(Release{frame + HoldFrames(*axis->holdSeconds, step_), true, axis->axis});
         }
     } else if (const auto* call = std::get_if<CallAction>(&action.what)) {
-        engine::Component* component = FindFirstComponent(targets.world, *call->type, true);
+        engine::Component* component = nullptr;
+        if (call->onPath) {
+            engine::GameObject* object = engine::io::FindByPath(targets.world, *call->onPath);
+            if (object == nullptr) {
+                throw ScriptError{fmt::format("{}: no object at \"{}\"", DescribeAction(action), *call->onPath)};
+            }
+            component = FindComponentOn(*object, *call->type);
+            if (component == nullptr) {
+                throw ScriptError{fmt::format("{}: no enabled {} component on \"{}\"", DescribeAction(action),
+                                              call->type->name, *call->onPath)};
+            }
+        } else {
+            component = FindFirstComponent(targets.world, *call->type, true);
+        }
         if (component == nullptr) {
             throw ScriptError{fmt::format("{}: no enabled {} component in the scene", DescribeAction(action),
                                           call->type->name)};

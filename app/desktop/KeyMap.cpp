@@ -28,6 +28,7 @@ constexpr std::array kKeys{
     KeyBinding{SDL_SCANCODE_X, "Lean Right"},
     // The world and the view.
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
+    KeyBinding{SDL_SCANCODE_E, "Use"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},
@@ -38,6 +39,7 @@ constexpr std::array kPadButtons{
     PadButtonBinding{SDL_CONTROLLER_BUTTON_B, "Crouch"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_LEFTSTICK, "Sprint"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_RIGHTSTICK, "Toggle Flashlight"},
+    PadButtonBinding{SDL_CONTROLLER_BUTTON_X, "Use"},
     PadButtonBinding{SDL_CONTROLLER_BUTTON_START, "Pause"},
 };
 

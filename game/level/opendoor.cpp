@@ -1,13 +1,14 @@
 // game/level/opendoor.cpp
 #include "game/level/opendoor.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/level/Furniture.h"
 
 namespace level {
 
 void opendoor::Describe(engine::TypeBuilder<opendoor>& t) {
     t.Name("opendoor")
-        .Unbuilt("Awake")
         .State("myTransform", &opendoor::myTransform)
         .State("open", &opendoor::open)
         .Field("key", &opendoor::key)
@@ -16,22 +17,36 @@ void opendoor::Describe(engine::TypeBuilder<opendoor>& t) {
         .Field("closeSound", &opendoor::closeSound)
         .Field("closedSound", &opendoor::closedSound)
         .Field("unlock", &opendoor::unlock)
-        .Op("PickUpItem", &opendoor::PickUpItem).Unbuilt()
-        .Op("retard", &opendoor::retard).Unbuilt();
+        .Op("PickUpItem", &opendoor::PickUpItem)
+        .Op("retard", &opendoor::retard);
 }
 
-void opendoor::Awake() {
-    // Take this object's transform.
-}
+void opendoor::Awake() { myTransform = transform(); }
 
 void opendoor::PickUpItem() {
-    // Play the locked sound, or toggle the door with its clip, lock-out and sound.
+    const engine::Vec3 at = myTransform ? myTransform->position() : transform().position();
+    if (key || code) {
+        // A locked door only rattles; a door locked both ways rattles twice at once.
+        furniture::PlaySound(closedSound, at);
+        if (key && code) furniture::PlaySound(closedSound, at);
+        return;
+    }
+    auto* animation = gameObject().GetComponent<engine::Animation>();
+    const engine::AudioClip* sound = nullptr;
+    if (open) {
+        if (animation != nullptr) animation->Play("HRK_Door_Close");
+        open = false;
+        sound = closeSound;
+    } else {
+        if (animation != nullptr) animation->Play("HRK_Door_Open");
+        open = true;
+        sound = openSound;
+    }
+    StartRoutine("retard", retard());
+    furniture::PlaySound(sound, at);
 }
 
-engine::Routine opendoor::retard() {
-    // Disable this object's collider, wait 1 s, enable it.
-    co_return;
-}
+engine::Routine opendoor::retard() { return furniture::LockOut(gameObject()); }
 
 }  // namespace level
 

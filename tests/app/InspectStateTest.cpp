@@ -48,6 +48,7 @@ TEST_F(RunnerTest, InspectionListsSceneFieldsAndStateApart) {
     EXPECT_EQ(object["state"]["Stride"], Json::parse(R"({"grounded": true, "steps": 30})"));
     EXPECT_EQ(object["state"]["Stride#2"]["steps"], 30);
     EXPECT_EQ(object["state"]["Transform"], Json::object());
+    EXPECT_EQ(object["enabled"], Json::parse(R"({"Transform": true, "Stride": true, "Stride#2": true})"));
 }
 
 TEST_F(RunnerTest, ASceneThatSetsStateIsAContentError) {
