@@ -84,7 +84,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<std::string> sets, setTexts;
     std::string map, level;
     bool quiet = false;
-    cli.add_option("--scene", options.scene, "scene of the scene table to load")->required();
+    auto* sceneOption = cli.add_option("--scene", options.scene, "scene of the scene table to load");
     auto* secondsOption = cli.add_option("--seconds", seconds, "run time to simulate (default 10)");
     auto* framesOption = cli.add_option("--frames", frames, "number of frames to run");
     secondsOption->excludes(framesOption);
@@ -108,6 +108,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     auto* reportOption = cli.add_option("--report", report, "write the JSON report here (- for standard output)");
     cli.add_flag("--report-effects", options.reportEffects, "add every frame's camera screen effects to the report");
     cli.add_flag("--quiet", quiet, "print no transcript");
+    std::string record, replay;
+    auto* recordOption = cli.add_option("--record", record, "write a recording of the run to this file");
+    auto* replayOption = cli.add_option("--replay", replay,
+                                        "play a recording back (its scene, seed, step, frames, store and input)");
+    // A replay brings its own set-up; giving a part of it too would be ignored, so it is refused.
+    for (CLI::Option* setUp : {sceneOption, secondsOption, framesOption, storeOption, mapOption, levelOption,
+                               scriptOption, videosOption}) {
+        replayOption->excludes(setUp);
+    }
+    for (const char* name : {"--step", "--seed", "--set", "--set-text"}) replayOption->excludes(cli.get_option(name));
     // Listed for --help only; it is read above, alone on the line.
     bool listUnbuilt = false;
     cli.add_flag("--list-unbuilt", listUnbuilt,
@@ -126,6 +136,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return Bad(e.what());
     }
 
+    if (!*sceneOption && !*replayOption) return Bad("--scene is required (or --replay FILE)");
+    if (*recordOption) options.record = record;
+    if (*replayOption) options.replay = replay;
     if (*secondsOption) options.seconds = seconds;
     if (*framesOption) options.frames = frames;
     if (*storeOption) options.store = store;

@@ -31,8 +31,20 @@ int PlayHeadless(const desktop::PlayCommand& command, const std::string& lead) {
     options.videos = play.videos;
     options.contentRoot = play.contentRoot;
     options.transcript = true;
-    fmt::print("{}: scene \"{}\" for {}, progress in {}\n", lead, options.scene,
-               play.frames ? fmt::format("{} frames", *play.frames) : std::string("10 s"), options.store->string());
+    options.record = play.record;
+    if (play.replay) {
+        // The recording brings its scene, seed, store, frames and input.
+        options.replay = play.replay;
+        options.scene.clear();
+        options.seconds.reset();
+        options.frames.reset();
+        options.store.reset();
+        options.step = 1.0 / 60.0;
+        fmt::print("{}: the recording {}\n", lead, play.replay->string());
+    } else {
+        fmt::print("{}: scene \"{}\" for {}, progress in {}\n", lead, options.scene,
+                   play.frames ? fmt::format("{} frames", *play.frames) : std::string("10 s"), options.store->string());
+    }
     const app::RunResult result = app::RunHeadless(options);
     if (!result.message.empty()) fmt::print(stderr, "game_play: {}\n", result.message);
     return result.status;

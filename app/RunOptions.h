@@ -40,6 +40,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> report;  ///< report file; "-" is standard output
     std::optional<std::filesystem::path> contentRoot;  ///< content folder; Content::DefaultRoot() when absent
     bool transcript = false;             ///< print a readable transcript to standard output
+    std::optional<std::filesystem::path> record;  ///< writes a recording of the run here
+    /// Plays a recording back: its scene, seed, step, frames, store and input replace the
+    /// options' (which must not give them).
+    std::optional<std::filesystem::path> replay;
 };
 
 /// What a run gave back.

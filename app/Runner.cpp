@@ -1,21 +1,27 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <variant>
 
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/Recording.h"
 #include "app/Report.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/Transcript.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 #include "engine/store/Store.h"
 
 namespace app {
@@ -56,9 +62,81 @@ std::string LastError() {
     return "the scene did not load";
 }
 
+// The options a recording's replay runs with: the recording's set-up over what was asked.
+RunOptions ReplayOptions(const RunOptions& asked, const Recording& recording) {
+    RunOptions options = asked;
+    options.scene = recording.scene;
+    options.seed = recording.seed;
+    options.step = recording.step;
+    options.seconds.reset();
+    options.frames = recording.frames;
+    options.map = recording.map;
+    options.level = recording.level;
+    options.store.reset();
+    options.setInts.assign(recording.store.ints.begin(), recording.store.ints.end());
+    options.setTexts.assign(recording.store.texts.begin(), recording.store.texts.end());
+    return options;
+}
+
+// The window's own input of a recording (its size, buttons and axes), applied frame by frame as
+// the window applied it: the size before the script's actions, buttons and axes after them (the
+// window feeds its controls last).
+class RawInput {
+public:
+    explicit RawInput(const std::vector<RecordedInput>& input) {
+        for (const RecordedInput& item : input) {
+            if (item.kind != RecordedInput::Kind::Action) items_.push_back(item);
+        }
+    }
+    void BeforeActions(long frame);
+    void AfterActions(long frame, engine::Input& input);
+
+private:
+    std::vector<RecordedInput> items_;
+    std::size_t next_ = 0;
+    std::vector<const RecordedInput*> held_;  // this frame's buttons and axes, for AfterActions
+};
+
+void RawInput::BeforeActions(long frame) {
+    held_.clear();
+    for (; next_ < items_.size() && items_[next_].frame <= frame; ++next_) {
+        const RecordedInput& item = items_[next_];
+        switch (item.kind) {
+            case RecordedInput::Kind::Screen:
+                engine::Screen::SetSize(static_cast<int>(item.point.x), static_cast<int>(item.point.y));
+                break;
+            default: held_.push_back(&item); break;
+        }
+    }
+}
+
+void RawInput::AfterActions(long /*frame*/, engine::Input& input) {
+    for (const RecordedInput* item : held_) {
+        if (item->kind == RecordedInput::Kind::Button) input.SetButton(item->name, item->held);
+        if (item->kind == RecordedInput::Kind::Axis) input.SetAxis(item->name, item->value);
+    }
+}
+
 }  // namespace
 
-RunResult RunHeadless(const RunOptions& options) {
+RunResult RunHeadless(const RunOptions& asked) {
+    // --- a recording to play back stands in for the set-up --------------------------------------
+    std::optional<Recording> replay;
+    if (asked.replay) {
+        if (asked.script) return Failed(kBadArguments, "--replay plays its own input: no --script with it");
+        try {
+            replay = ReadRecording(*asked.replay);
+        } catch (const RecordingError& e) {
+            return Failed(kContentError, e.message);
+        }
+        if (!ParseVideoPolicy(replay->hostVideos)) {
+            return Failed(kContentError, fmt::format("{}: \"host_videos\" is not succeed, never or after:S",
+                                                     asked.replay->string()));
+        }
+    }
+    RunOptions options = replay ? ReplayOptions(asked, *replay) : asked;
+    if (replay) options.videos = *ParseVideoPolicy(replay->hostVideos);
+
     // --- the options, checked before anything runs ------------------------------------------------
     if (options.scene.empty()) return Failed(kBadArguments, "--scene is required");
     const auto frameCount = FrameCount(options);
@@ -74,7 +152,13 @@ RunResult RunHeadless(const RunOptions& options) {
         }
     }
     std::vector<ScriptAction> actions;
-    if (options.script) {
+    if (replay) {
+        try {
+            actions = RecordedActions(*replay);
+        } catch (const ScriptError& e) {
+            return Failed(kContentError, fmt::format("{}: {}", asked.replay->string(), e.message));
+        }
+    } else if (options.script) {
         if (!std::ifstream(*options.script).good()) {
             return Failed(kBadArguments, fmt::format("--script {}: cannot read the file", options.script->string()));
         }
@@ -105,6 +189,8 @@ RunResult RunHeadless(const RunOptions& options) {
     engine::World& world = session->world();
     engine::HostBridge& host = session->host();
     engine::Store& store = session->store();
+    // What a recording keeps of the set-up: the store as the first frame finds it.
+    const StoreSnapshot snapshot = SnapshotOf(store);
 
     // Notes the run time of everything written since the last call.
     auto stamp = [&] {
@@ -123,6 +209,8 @@ RunResult RunHeadless(const RunOptions& options) {
     ScriptPlayer player(std::move(actions), options.step);
     ScriptTargets targets = session->targets();
     targets.clicks = &record.clicks;
+    RawInput raw(replay ? replay->input : std::vector<RecordedInput>{});
+    const std::vector<double> frameSeconds = replay ? replay->frameSeconds : std::vector<double>{};
     long frame = 0;
     try {
         if (!session->LoadFirstScene()) {
@@ -132,11 +220,15 @@ RunResult RunHeadless(const RunOptions& options) {
         stamp();
         const auto step = static_cast<float>(options.step);
         while (true) {
+            raw.BeforeActions(frame);
             player.RunDue(frame, targets);
+            raw.AfterActions(frame, targets.input);
             stamp();
             if (frame == totalFrames) break;
-            now = static_cast<double>(frame + 1) * options.step;
-            world.RunFrame(step);
+            const bool timed = !frameSeconds.empty();
+            const double length = timed ? frameSeconds[static_cast<std::size_t>(frame)] : options.step;
+            now = timed ? now + length : static_cast<double>(frame + 1) * options.step;
+            world.RunFrame(timed ? static_cast<float>(length) : step);
             ++frame;
             stamp();
             if (options.reportEffects) record.effects.push_back(FrameEffects(world, frame, now));
@@ -156,7 +248,7 @@ RunResult RunHeadless(const RunOptions& options) {
     stamp();
     if (!result.message.empty()) transcript.Stopped(result.message);
     record.frames = frame;
-    record.time = static_cast<double>(frame) * options.step;
+    record.time = frameSeconds.empty() ? static_cast<double>(frame) * options.step : now;
 
     // --- the report ---------------------------------------------------------------------------------
     result.report = DumpReport(BuildReport(world, host, store, record, options, result));
@@ -169,6 +261,38 @@ RunResult RunHeadless(const RunOptions& options) {
         if (!reportFile) {
             result.status = kBadArguments;
             result.message = fmt::format("--report {}: cannot write the file", options.report->string());
+        }
+    }
+    if (options.record) {
+        Recording recording;
+        recording.scene = options.scene;
+        recording.seed = options.seed;
+        recording.step = options.step;
+        recording.frames = frame;
+        recording.map = options.map;
+        recording.level = options.level;
+        recording.hostVideos = VideoPolicyText(options.videos.delaySeconds);
+        recording.store = snapshot;
+        if (replay) recording.frameSeconds.assign(frameSeconds.begin(), frameSeconds.begin() + frame);
+        // The window's own input of a replayed recording stays; the actions are those that ran.
+        std::vector<RecordedInput> ran;
+        for (const auto& [when, action] : player.ran()) {
+            RecordedInput item;
+            item.frame = when;
+            item.action = action->source;
+            ran.push_back(std::move(item));
+        }
+        std::vector<RecordedInput> others;
+        if (replay) {
+            for (const RecordedInput& item : replay->input) {
+                if (item.kind != RecordedInput::Kind::Action && item.frame <= frame) others.push_back(item);
+            }
+        }
+        std::merge(others.begin(), others.end(), ran.begin(), ran.end(), std::back_inserter(recording.input),
+                   [](const RecordedInput& a, const RecordedInput& b) { return a.frame < b.frame; });
+        if (std::string error = WriteRecording(recording, *options.record); !error.empty()) {
+            result.status = kBadArguments;
+            result.message = "--record " + error;
         }
     }
     transcript.Close(record.frames, record.time, world.scenes().activeSceneName(), world.time().timeScale, store);

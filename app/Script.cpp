@@ -193,6 +193,7 @@ std::vector<ScriptAction> ParseScript(const Json& script) {
         ScriptAction action;
         action.t = a["t"].get<double>();
         action.index = index;
+        action.source = a;
         const std::string& kind = kinds.front();
         if (kind == "press") {
             OnlyKeys(a, index, {"t", "press", "for"});

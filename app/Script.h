@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Value.h"
 #include "engine/host/HostTypes.h"
@@ -87,6 +87,10 @@ struct GuiAction {
 struct ScriptAction {
     double t = 0.0;        ///< run time, seconds (>= 0)
     std::size_t index = 0;  ///< position in the file, from 0 (for messages)
+    /// The frame after which it runs when a recording fixes it (a window's frames last what
+    /// they lasted); none: the frame its time falls on.
+    std::optional<long> frame;
+    nlohmann::json source;  ///< the action as the script wrote it (recordings keep it)
     std::variant<PressAction, AxisAction, CallAction, HostAction, SetAction, ClickAction, GuiAction> what;
 };
 

@@ -48,7 +48,7 @@ std::vector<engine::Value> Arguments(const CallAction& call, const ScriptAction&
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions, double step) : step_(step) {
     for (ScriptAction& action : actions) {
-        const long frame = DueFrame(action.t, step);
+        const long frame = action.frame.value_or(DueFrame(action.t, step));
         pending_.push_back(Pending{frame, std::move(action)});
     }
     std::stable_sort(pending_.begin(), pending_.end(),
@@ -77,6 +77,7 @@ void ScriptPlayer::RunDue(long frame, const ScriptTargets& targets) {
     }
     releases_ = std::move(kept);
     for (; next_ < pending_.size() && pending_[next_].frame <= frame; ++next_) {
+        ran_.emplace_back(frame, &pending_[next_].action);
         Run(pending_[next_].action, frame, targets);
     }
 }

@@ -51,6 +51,9 @@ public:
     /// whatever is on top there (engine/ui/HitTest.h).
     void RunDue(long frame, const ScriptTargets& targets);
 
+    /// Every action that has run, with the frame after which it ran, in the order they ran.
+    const std::vector<std::pair<long, const ScriptAction*>>& ran() const { return ran_; }
+
     /// The frame after which an action at run time t runs (see the header comment).
     static long DueFrame(double t, double step);
     /// The number of frames a press or an axis value lasts: one at least.
@@ -74,6 +77,7 @@ private:
     std::vector<Pending> pending_;   // in due order, file order within a frame
     std::size_t next_ = 0;
     std::vector<Release> releases_;  // in the order the presses ran
+    std::vector<std::pair<long, const ScriptAction*>> ran_;
 };
 
 }  // namespace app

@@ -14,7 +14,9 @@
 
 #include <fmt/format.h>
 
+#include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/Recording.h"
 #include "app/RunOptions.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -30,6 +32,7 @@
 #include "app/desktop/SettingsScreen.h"
 #include "app/desktop/TextRenderer.h"
 #include "app/desktop/ViewSettings.h"
+#include "app/desktop/WindowRecording.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
@@ -109,6 +112,11 @@ public:
         game_.world().SetPhaseClock([] { return Seconds(SDL_GetPerformanceCounter()); });
     }
 
+    /// Records the session into `recorder` (null: no recording).
+    void RecordInto(WindowRecorder* recorder) { recorder_ = recorder; }
+    /// Plays `replay`'s input instead of the live controls (null: the live controls).
+    void ReplayFrom(WindowReplay* replay) { replay_ = replay; }
+
     /// The game asks for the settings screen.
     void OpenSettings() {
         if (settings().open()) return;
@@ -120,6 +128,7 @@ public:
 
     // Runs until the window closes or the frame count is reached; the exit status.
     DesktopResult Run(app::Transcript& transcript, double& now) {
+        now_ = &now;
         Uint64 last = SDL_GetPerformanceCounter();
         previousTick_ = last;
         const auto ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -131,19 +140,33 @@ public:
             last = tick;
             if (frame_ == 0) seconds = kPaceSeconds;
             seconds = std::clamp(options_.step.value_or(seconds), 0.0, kMaxFrameSeconds);
+            if (replay_ != nullptr) seconds = replay_->FrameSeconds(frame_);
 
             int width = 0, height = 0;
             window_.Size(width, height);
             engine::Screen::SetSize(width, height);
+            if (recorder_ != nullptr) recorder_->Screen(frame_, width, height);
             if (script_ != nullptr) script_->RunDue(frame_, game_.targets());
+            if (recorder_ != nullptr && script_ != nullptr) recorder_->ScriptRan(frame_, *script_);
             if (quit_) break;  // a scripted click on the quit button
             if (!scripted_.names.empty() && frame_ > scripted_.lastFrame) {
                 scripted_.names.clear();
                 feeder_.LeaveAxes({});  // the script is over: the mouse looks again
             }
-            feeder_.Feed(game_.input());
+            if (replay_ != nullptr) {
+                replay_->Feed(frame_, game_.input());
+            } else if (recorder_ != nullptr) {
+                game_.input().SetFeedListener([this](std::string_view name, std::optional<bool> held, float raw) {
+                    recorder_->Fed(frame_, name, held, raw);
+                });
+                feeder_.Feed(game_.input());
+                game_.input().SetFeedListener({});
+            } else {
+                feeder_.Feed(game_.input());
+            }
             now += seconds;
             game_.world().RunFrame(static_cast<float>(seconds));
+            if (recorder_ != nullptr) recorder_->FrameLasted(seconds);
             ++frame_;
             transcript.Flush(now, &game_.host());
             std::fflush(stdout);  // the transcript shows as it happens, also through a pipe
@@ -155,7 +178,8 @@ public:
             if (frame_ > 1) frameTimes_.Add(FrameSample::Of(game_.world().phaseTimes(), Seconds(tick - previousTick_), drawn));
             previousTick_ = tick;
 
-            if (options_.frames && frame_ >= *options_.frames) {
+            const bool replayed = replay_ != nullptr && frame_ >= replay_->frames();
+            if ((options_.frames && frame_ >= *options_.frames) || replayed) {
                 if (options_.screenshot) {
                     if (std::string error = Screenshot(*options_.screenshot); !error.empty()) return Failed(app::kBadArguments, error);
                 }
@@ -255,6 +279,7 @@ private:
 
     // A press on the UI clicks it; anything else is the game's fire or sights button.
     void MouseButton(const SDL_MouseButtonEvent& event) {
+        if (replay_ != nullptr) return;  // a replay plays the recorded taps only
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down && event.button == SDL_BUTTON_LEFT && !game_.input().cursorLocked()) {
             const engine::Vec2 point{static_cast<float>(event.x), static_cast<float>(event.y)};
@@ -268,7 +293,9 @@ private:
     // the log and the game goes on.
     bool ClickUi(engine::Vec2 point) {
         try {
-            return engine::ClickAt(game_.world(), ui_, point).taken();
+            const engine::UiClick click = engine::ClickAt(game_.world(), ui_, point);
+            if (recorder_ != nullptr) recorder_->Tap(frame_, now_ != nullptr ? *now_ : 0.0, click);
+            return click.taken();
         } catch (const std::exception& e) {
             engine::Log::Errorf("a button's listener failed: {}", e.what());
         } catch (const engine::ValueError& e) {
@@ -326,6 +353,9 @@ private:
     GlRenderer& gl_;
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
+    WindowRecorder* recorder_ = nullptr;
+    WindowReplay* replay_ = nullptr;
+    double* now_ = nullptr;
     ScriptedAxes scripted_;
     PlayerSettings player_;
     FrameTimeOverlay frameTimes_;
@@ -351,12 +381,41 @@ app::SetupOptions SetupFor(const DesktopOptions& options) {
     return setup;
 }
 
-DesktopResult RunDesktop(const DesktopOptions& options) {
+DesktopResult RunDesktop(const DesktopOptions& asked) {
+    // --- a recording to play back brings the set-up and the input ----------------------------
+    std::optional<app::Recording> recording;
+    if (asked.replay) {
+        if (asked.script) return Failed(app::kBadArguments, "--replay plays its own input: no --script with it");
+        try {
+            recording = app::ReadRecording(*asked.replay);
+        } catch (const app::RecordingError& e) {
+            return Failed(app::kContentError, e.message);
+        }
+        if (!app::ParseVideoPolicy(recording->hostVideos)) {
+            return Failed(app::kContentError, fmt::format("{}: \"host_videos\" is not succeed, never or after:S",
+                                                          asked.replay->string()));
+        }
+    }
+    DesktopOptions options = asked;
+    if (recording) {
+        options.scene = recording->scene;
+        options.seed = recording->seed;
+        options.videos = *app::ParseVideoPolicy(recording->hostVideos);
+        if (recording->frameSeconds.empty()) options.step = recording->step;
+    }
     // --- the options, before any window opens --------------------------------------
     if (options.script && !options.step) return Failed(app::kBadArguments, "--script needs --step (a fixed frame step)");
-    if (options.screenshot && !options.frames) return Failed(app::kBadArguments, "--screenshot needs --frames");
+    if (options.screenshot && !options.frames && !recording) {
+        return Failed(app::kBadArguments, "--screenshot needs --frames");
+    }
     std::vector<app::ScriptAction> actions;
-    if (options.script) {
+    if (recording) {
+        try {
+            actions = app::RecordedActions(*recording);
+        } catch (const app::ScriptError& e) {
+            return Failed(app::kContentError, fmt::format("{}: {}", asked.replay->string(), e.message));
+        }
+    } else if (options.script) {
         if (!std::ifstream(*options.script).good()) {
             return Failed(app::kBadArguments, fmt::format("--script {}: cannot read the file", options.script->string()));
         }
@@ -386,8 +445,13 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     } catch (const std::exception& e) {
         return Failed(app::kBadArguments, e.what());
     }
-    fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", options.scene, options.seed,
-               options.store.string());
+    if (recording) {
+        fmt::print("Playing in a window: the recording {} (scene \"{}\", seed {}, {} frames)\n", asked.replay->string(),
+                   options.scene, options.seed, recording->frames);
+    } else {
+        fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", options.scene, options.seed,
+                   options.store.string());
+    }
     std::fflush(stdout);  // the first line, before any other the session prints to standard error
     // The player's settings; the window's shape asked for on the command line wins at the start.
     Settings settings;
@@ -403,8 +467,28 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     app::Transcript transcript(true);
     double now = 0.0;
     app::SetupError setupError;
-    const std::unique_ptr<app::GameSession> game = app::GameSession::Create(SetupFor(options), setupError);
+    app::SetupOptions setup = SetupFor(options);
+    if (recording) {
+        // A replay plays on the store as the recording found it, in memory: the player's own
+        // progress is left alone.
+        setup.store.reset();
+        setup.setInts.assign(recording->store.ints.begin(), recording->store.ints.end());
+        setup.setTexts.assign(recording->store.texts.begin(), recording->store.texts.end());
+    }
+    const std::unique_ptr<app::GameSession> game = app::GameSession::Create(setup, setupError);
     if (!game) return Failed(setupError.status, setupError.message);
+    std::optional<WindowRecorder> recorder;
+    if (options.record) {
+        app::Recording setUp;
+        setUp.scene = options.scene;
+        setUp.seed = options.seed;
+        setUp.step = options.step.value_or(1.0 / 60.0);
+        setUp.hostVideos = app::VideoPolicyText(options.videos.delaySeconds);
+        setUp.store = app::SnapshotOf(game->store());
+        recorder.emplace(std::move(setUp));
+    }
+    std::optional<WindowReplay> replay;
+    if (recording) replay.emplace(*recording);
     engine::World& world = game->world();
     engine::HostBridge& host = game->host();
     if (auto* audio = world.GetSubsystem<engine::AudioSystem>(); audio != nullptr && !options.mute) {
@@ -422,8 +506,12 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
     if (options.script) {
         scripted = AxesOf(actions, *options.step);
         script = std::make_unique<app::ScriptPlayer>(std::move(actions), *options.step);
+    } else if (recording) {
+        script = std::make_unique<app::ScriptPlayer>(std::move(actions), recording->step);
     }
     Session session(options, *game, *window, *gl, *texts, script.get(), std::move(scripted), settings);
+    if (recorder) session.RecordInto(&*recorder);
+    if (replay) session.ReplayFrom(&*replay);
     const PlatformServices services([&session] { session.OpenSettings(); }, [&session] { session.Quit(); });
     DesktopResult result;
     try {
@@ -440,8 +528,19 @@ DesktopResult RunDesktop(const DesktopOptions& options) {
         result = Failed(app::kRunFailed, fmt::format("the game failed after {:.3f} s: {}", now, e.message));
     }
     transcript.Flush(now, &host);
+    if (recorder) {
+        const app::Recording recorded = std::move(*recorder).Finish(session.frames(), options.step.has_value());
+        if (std::string error = app::WriteRecording(recorded, *options.record); !error.empty()) {
+            result.status = app::kBadArguments;
+            result.message = "--record " + error;
+        }
+    }
     if (!result.message.empty()) transcript.Stopped(result.message);
-    fmt::print("Played {} frames ({:.1f} s); progress kept in {}\n", session.frames(), now, options.store.string());
+    if (recording) {
+        fmt::print("Played {} frames ({:.1f} s) of the recording; the player's progress is untouched\n", session.frames(), now);
+    } else {
+        fmt::print("Played {} frames ({:.1f} s); progress kept in {}\n", session.frames(), now, options.store.string());
+    }
     return result;
 }
 

@@ -38,6 +38,10 @@ struct DesktopOptions {
     std::optional<std::filesystem::path> screenshot;  ///< a PNG of the last frame (needs frames)
     std::filesystem::path settingsFile;        ///< the player's settings (SettingsFile.h)
     bool windowShapeGiven = false;             ///< --size or --fullscreen: the settings' fullscreen waits
+    std::optional<std::filesystem::path> record;  ///< writes a recording of the session here
+    /// Plays a recording back in the window: its scene, seed, store, frame lengths and input
+    /// replace the session's own (the controls only pause nothing: closing the window ends it).
+    std::optional<std::filesystem::path> replay;
 };
 
 /// How a desktop session ended.

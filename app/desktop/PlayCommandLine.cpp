@@ -64,6 +64,13 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     auto* scriptOption = cli.add_option("--script", script, "timed actions, as the headless runner's (needs --step)");
     auto* screenshotOption = cli.add_option("--screenshot", screenshot, "write the last frame as a PNG (needs --frames)");
     auto* settingsOption = cli.add_option("--settings", settings, "the player's settings file (default: the player's own)");
+    std::string record, replay;
+    auto* recordOption = cli.add_option("--record", record, "write a recording of the game to this file");
+    auto* replayOption = cli.add_option("--replay", replay, "play a recording back (its scene, seed, progress and input)");
+    // A replay brings its own set-up; a part of it given too would be ignored, so it is refused.
+    for (CLI::Option* setUp : {sceneOption, seedOption, storeOption, stepOption, scriptOption, videosOption}) {
+        replayOption->excludes(setUp);
+    }
     // CLI11 reads a C-style argument vector.
     std::vector<const char*> argv{"game_play"};
     for (const std::string& a : arguments) argv.push_back(a.c_str());
@@ -76,8 +83,14 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
         return Bad(e.what());
     }
     if (!positional.empty() && !scene.empty() && positional != scene) return Bad("give the scene once");
+    if (*replayOption && !positional.empty()) return Bad("--replay plays the recording's own scene: give no scene");
+    if (*recordOption) options.record = record;
+    if (*replayOption) {
+        options.replay = replay;
+        command.seedGiven = true;  // the recording's
+    }
     if (*sceneOption || !positional.empty()) options.scene = scene.empty() ? positional : scene;
-    command.seedGiven = static_cast<bool>(*seedOption);
+    command.seedGiven = command.seedGiven || static_cast<bool>(*seedOption);
     options.store = *storeOption ? std::filesystem::path(store) : engine::DefaultStorePath();
     options.settingsFile = *settingsOption ? std::filesystem::path(settings) : DefaultSettingsPath();
     options.windowShapeGiven = *sizeOption || *fullscreenOption;
@@ -103,7 +116,7 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     if (*scriptOption) options.script = script;
     if (*screenshotOption) options.screenshot = screenshot;
     if (options.script && !options.step) return Bad("--script needs --step");
-    if (options.screenshot && !options.frames) return Bad("--screenshot needs --frames");
+    if (options.screenshot && !options.frames && !options.replay) return Bad("--screenshot needs --frames (or --replay)");
     if (options.screenshot && command.headless) return Bad("--screenshot needs a window; --headless never opens one");
     command.run = true;
     return command;

@@ -38,12 +38,14 @@ Input* Input::Current() {
 }
 
 void Input::SetButton(std::string_view name, bool held) {
+    if (listener_) listener_(name, held, 0.0f);
     Button& b = Slot(buttons_, name);
     b.fed = held;
     if (held != b.held) b.bounced = true;
 }
 
 void Input::SetAxis(std::string_view name, float raw) {
+    if (listener_) listener_(name, std::nullopt, raw);
     Axis& a = Slot(axes_, name);
     if (!std::isfinite(raw)) {
         if (!a.warned) Log::Warningf("input: the axis \"{}\" was fed {}; it reads as 0", name, raw);

@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,12 @@ public:
     /// Feeds an axis's raw value (usually -1..1; cut to -kMaxAxis..kMaxAxis, 0 when not finite);
     /// seen from the next input phase.
     void SetAxis(std::string_view name, float raw);
+
+    /// Hears every value fed from now on, in the order fed: a button's name with its held state,
+    /// an axis's name with the raw value as given (held empty). A front end records its controls
+    /// through it; an empty listener hears nothing.
+    using FeedListener = std::function<void(std::string_view name, std::optional<bool> held, float raw)>;
+    void SetFeedListener(FeedListener listener) { listener_ = std::move(listener); }
 
     /// The button is held this frame (an on-screen button's pressed state too).
     bool GetButton(std::string_view name) const;
@@ -97,6 +104,7 @@ private:
 
     std::map<std::string, Button, std::less<>> buttons_;
     std::map<std::string, Axis, std::less<>> axes_;
+    FeedListener listener_;
     bool lockWanted_ = false;    // play asks for the lock
     bool buttonsShown_ = false;  // a screen with buttons was up after the last late updates
 };
