@@ -4,6 +4,7 @@
 #   ./game.sh test                    set up, build release and sanitizer builds, run every test
 #   ./game.sh run  [runner options]   run a scene headless (see README)
 #   ./game.sh bench                   build and run the benchmarks
+#   ./game.sh fuzz [--smoke] [TARGET] fuzz the inputs the game reads (10 min each; --smoke: 60 s)
 #   ./game.sh setup                   only install the missing Debian packages
 set -euo pipefail
 
@@ -60,6 +61,48 @@ build_sanitize() {
     configure_build sanitize -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON -DGAME_BENCH=OFF
 }
 
+FUZZ_TARGETS=(host_message scene_file script recording settings store)
+
+# Builds the fuzz targets (clang, libFuzzer) and runs each from its committed corpus for
+# GAME_FUZZ_SECONDS (600, or 60 with --smoke) with a fixed seed. New inputs go to the build
+# tree's corpus, crashes to build/fuzz/crashes/; the run fails when a target finds one.
+fuzz() {
+    local seconds="${GAME_FUZZ_SECONDS:-600}" wanted=() name status=0
+    while [[ $# -gt 0 ]]; do
+        case "$1" in
+        --smoke) seconds="${GAME_FUZZ_SECONDS:-60}" ;;
+        *) wanted+=("$1") ;;
+        esac
+        shift
+    done
+    ((${#wanted[@]} == 0)) && wanted=("${FUZZ_TARGETS[@]}")
+    local dir="$BUILD/fuzz"
+    if [[ ! -f "$dir/build.ninja" ]]; then
+        CC=clang CXX=clang++ cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON >/dev/null
+    fi
+    local targets=()
+    for name in "${wanted[@]}"; do targets+=("fuzz_$name"); done
+    cmake --build "$dir" --parallel "$JOBS" --target "${targets[@]}"
+    mkdir -p "$dir/crashes"
+    for name in "${wanted[@]}"; do
+        mkdir -p "$dir/corpus/$name"
+        say "fuzzing $name for $seconds s"
+        local log="$dir/fuzz-$name.log"
+        if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+            "$dir/fuzz/fuzz_$name" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+            -print_final_stats=1 -artifact_prefix="$dir/crashes/$name-" \
+            "$dir/corpus/$name" "$ROOT/fuzz/corpus/$name" >"$log" 2>&1; then
+            say "fuzz_$name found a problem: see $log and $dir/crashes/"
+            tail -n 30 "$log" >&2
+            status=1
+        fi
+        local runs
+        runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
+        say "fuzz_$name: $runs inputs in $seconds s"
+    done
+    return $status
+}
+
 run_tests() {
     local name="$1"
     say "tests of the $name build"
@@ -92,6 +135,10 @@ run)
     build_release >/dev/null
     exec "$BUILD/release/app/game_run" "$@"
     ;;
+fuzz)
+    setup
+    fuzz "$@"
+    ;;
 bench)
     setup
     build_release >/dev/null
@@ -100,7 +147,7 @@ bench)
     done
     ;;
 *)
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
     [[ "$cmd" == help ]] || exit 2
     ;;
 esac

@@ -11,6 +11,15 @@ endif()
 if(GAME_WERROR)
     target_compile_options(project_options INTERFACE -Werror)
 endif()
+if(GAME_FUZZ)
+    # Every library of the game is instrumented for the fuzzer's coverage and checked by the
+    # sanitizers; the fuzz targets link libFuzzer's driver themselves.
+    target_compile_options(project_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1 -g
+        # clang 14 cannot emit the function-type check around coroutine frames.
+        -fno-sanitize=function)
+    target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(GAME_SANITIZE)
     target_compile_options(project_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)

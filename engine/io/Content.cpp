@@ -327,6 +327,11 @@ void Content::RegisterScenes(World& world) {
     }
 }
 
+void Content::Forget(const std::filesystem::path& file) {
+    documents_.erase(file.string());
+    checked_.erase(file.string());
+}
+
 const Document& Content::SceneDocumentOf(const std::filesystem::path& file) {
     const std::string key = file.string();
     auto it = documents_.find(key);

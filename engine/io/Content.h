@@ -56,6 +56,9 @@ public:
     std::optional<ContentError> CheckScene(const std::string& name);
     /// Checks a scene file that is not in the table (tests, tools).
     std::optional<ContentError> CheckSceneFile(const std::filesystem::path& file);
+    /// Forgets what was read and checked of a scene file, so that the next check reads it again
+    /// (a file that changed on disk: tools, fuzzing).
+    void Forget(const std::filesystem::path& file);
     /// Builds a checked scene into the world (inside the world's scene load).
     void BuildScene(const std::string& name, World& world);
     /// Builds a checked scene file into the world.
