@@ -25,12 +25,14 @@
 #include "app/desktop/GlRenderer.h"
 #include "app/desktop/InputFeeder.h"
 #include "app/desktop/OpenAlOutput.h"
+#include "app/desktop/OverlayPainter.h"
 #include "app/desktop/PlayerSettings.h"
 #include "app/desktop/PngFile.h"
 #include "app/desktop/SceneView.h"
 #include "app/desktop/SettingsFile.h"
 #include "app/desktop/SettingsScreen.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/TouchControls.h"
 #include "app/desktop/ViewSettings.h"
 #include "app/desktop/WindowRecording.h"
 #include "engine/audio/AudioSystem.h"
@@ -146,6 +148,10 @@ public:
             window_.Size(width, height);
             engine::Screen::SetSize(width, height);
             if (recorder_ != nullptr) recorder_->Screen(frame_, width, height);
+            if (options_.touch) {
+                touch_.LayOut(width, height);
+                touch_.Show(game_.input().cursorLocked() && !settings().open() && replay_ == nullptr);
+            }
             if (script_ != nullptr) script_->RunDue(frame_, game_.targets());
             if (recorder_ != nullptr && script_ != nullptr) recorder_->ScriptRan(frame_, *script_);
             if (quit_) break;  // a scripted click on the quit button
@@ -159,10 +165,10 @@ public:
                 game_.input().SetFeedListener([this](std::string_view name, std::optional<bool> held, float raw) {
                     recorder_->Fed(frame_, name, held, raw);
                 });
-                feeder_.Feed(game_.input());
+                FeedControls();
                 game_.input().SetFeedListener({});
             } else {
-                feeder_.Feed(game_.input());
+                FeedControls();
             }
             now += seconds;
             game_.world().RunFrame(static_cast<float>(seconds));
@@ -226,8 +232,23 @@ private:
                         continue;
                     }
                     break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP:
+                    if (options_.touch && !settings().open() && replay_ == nullptr) Finger(event.tfinger);
+                    continue;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
+                    if (event.button.which == SDL_TOUCH_MOUSEID) continue;  // a finger, taken above
+                    if (options_.touch && !settings().open() && replay_ == nullptr && event.button.button == SDL_BUTTON_LEFT) {
+                        const engine::Vec2 point{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                        if (event.type == SDL_MOUSEBUTTONDOWN) {
+                            FingerDown(kMouseFinger, point);
+                        } else {
+                            touch_.Up(kMouseFinger);
+                        }
+                        continue;
+                    }
                     if (settings().open()) {
                         SettingsMouse(event.button);
                     } else {
@@ -235,6 +256,9 @@ private:
                     }
                     continue;
                 case SDL_MOUSEMOTION:
+                    if (options_.touch && event.motion.which != SDL_TOUCH_MOUSEID) {
+                        touch_.Move(kMouseFinger, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                    }
                     if (settings().open()) {
                         settings().MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
                         continue;
@@ -277,6 +301,21 @@ private:
         for (const std::string& problem : player_.Follow(targets, ending)) fmt::print(stderr, "game_play: {}\n", problem);
     }
 
+    // A finger of the touch screen, in window pixels.
+    void Finger(const SDL_TouchFingerEvent& event) {
+        int width = 0, height = 0;
+        window_.Size(width, height);
+        const engine::Vec2 point{event.x * static_cast<float>(width), event.y * static_cast<float>(height)};
+        const auto id = static_cast<std::int64_t>(event.fingerId);
+        if (event.type == SDL_FINGERDOWN) {
+            FingerDown(id, point);
+        } else if (event.type == SDL_FINGERMOTION) {
+            touch_.Move(id, point);
+        } else {
+            touch_.Up(id);
+        }
+    }
+
     // A press on the UI clicks it; anything else is the game's fire or sights button.
     void MouseButton(const SDL_MouseButtonEvent& event) {
         if (replay_ != nullptr) return;  // a replay plays the recorded taps only
@@ -304,8 +343,23 @@ private:
         return true;
     }
 
+    // The window's keys, mouse and pads, then the on-screen controls (a finger on a button holds
+    // it whatever the keys do).
+    void FeedControls() {
+        feeder_.Feed(game_.input());
+        if (options_.touch) touch_.Feed(game_.input(), player_.applied().mouseSensitivity);
+    }
+
+    // With --touch a finger (or the mouse, as one finger) goes to the on-screen controls while
+    // they are up, else it taps the UI.
+    void FingerDown(std::int64_t finger, engine::Vec2 point) {
+        if (touch_.Down(finger, point)) return;
+        ClickUi(point);
+    }
+
     void FollowCursorLock() {
-        const bool locked = game_.input().cursorLocked() && !settings().open();
+        // The on-screen controls keep the pointer free: the mouse is a finger.
+        const bool locked = game_.input().cursorLocked() && !settings().open() && !options_.touch;
         if (locked == cursorLocked_) return;
         cursorLocked_ = locked;
         SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
@@ -332,6 +386,13 @@ private:
         if (pointer && !settings().open()) engine::Highlight(ui_, *pointer);
         gl_.DrawOverlay(ui_, texts_);
         if (settings().open()) gl_.DrawOverlay(settings().LayOut(context, pointer), texts_);
+        if (touch_.shown()) {
+            engine::UiFrame controls;
+            controls.canvas = context.canvas;
+            OverlayPainter painter(controls, context.measure);
+            touch_.Paint(painter);
+            gl_.DrawOverlay(controls, texts_);
+        }
         if (frameTimes_.shown()) gl_.DrawOverlay(frameTimes_.LayOut(context), texts_);
         gl_.EndFrame();
         texts_.EndFrame();
@@ -353,6 +414,9 @@ private:
     GlRenderer& gl_;
     TextRenderer& texts_;
     app::ScriptPlayer* script_;
+    // The mouse's finger id among the touch screen's (which are never negative).
+    static constexpr std::int64_t kMouseFinger = -1;
+    TouchControls touch_;
     WindowRecorder* recorder_ = nullptr;
     WindowReplay* replay_ = nullptr;
     double* now_ = nullptr;

@@ -38,6 +38,7 @@ struct DesktopOptions {
     std::optional<std::filesystem::path> screenshot;  ///< a PNG of the last frame (needs frames)
     std::filesystem::path settingsFile;        ///< the player's settings (SettingsFile.h)
     bool windowShapeGiven = false;             ///< --size or --fullscreen: the settings' fullscreen waits
+    bool touch = false;                        ///< the on-screen controls (TouchControls.h)
     std::optional<std::filesystem::path> record;  ///< writes a recording of the session here
     /// Plays a recording back in the window: its scene, seed, store, frame lengths and input
     /// replace the session's own (the controls only pause nothing: closing the window ends it).

@@ -58,6 +58,7 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     auto* sizeOption = cli.add_option("--size", size, "window size WIDTHxHEIGHT (default 1280x720)");
     auto* fullscreenOption = cli.add_flag("--fullscreen", options.window.fullscreen, "fill the screen");
     cli.add_flag("--mute", options.mute, "play without sound");
+    cli.add_flag("--touch", options.touch, "the on-screen controls of the phone, driven by a touch screen or the mouse");
     auto* videosOption = cli.add_option("--host-videos", videos, "rewarded videos: succeed, never or after:S");
     auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames");
     auto* stepOption = cli.add_option("--step", step, "fixed frame step in seconds instead of the clock");
