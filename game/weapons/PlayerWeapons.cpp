@@ -131,7 +131,8 @@ void PlayerWeapons::Describe(engine::TypeBuilder<PlayerWeapons>& t) {
         .Op("ShowVideo_CallBack", &W::ShowVideo_CallBack)
         .Op("ShowVideoBegin_CallBack", &W::ShowVideoBegin_CallBack)
         .Op("UnlockAllBack", &W::UnlockAllBack)
-        .Op("UnlockGun", &W::UnlockGun);
+        .Op("UnlockGun", &W::UnlockGun)
+        .Op("AskUnlockAll", &W::AskUnlockAll);
 }
 
 
@@ -734,6 +735,8 @@ void PlayerWeapons::UnlockGun(std::string i) {
     }
     StartSelect(*number, false, false);
 }
+
+void PlayerWeapons::AskUnlockAll() { host::AndroidTool::CallHost(kUnlockAllCall); }
 
 }  // namespace weapons
 

@@ -213,6 +213,11 @@ public:
     void UnlockAllBack();
     /// Host message: select weapon number `i` (decimal text).
     void UnlockGun(std::string i);
+    /// The panel's unlock-all button: asks the host for its unlock-all purchase ("UnlockAll"),
+    /// which answers with UnlockAllBack when it succeeds.
+    void AskUnlockAll();
+    /// Host method of the unlock-all purchase.
+    static constexpr const char* kUnlockAllCall = "UnlockAll";
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<PlayerWeapons>& t);
