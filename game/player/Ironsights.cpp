@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "game/player/HorizontalBob.h"
 #include "game/player/InputControl.h"
+#include "game/player/PlayerParts.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/weapons/WeaponBehavior.h"
 
@@ -25,8 +26,9 @@ void Ironsights::Describe(engine::TypeBuilder<Ironsights>& t) {
 }
 
 void Ironsights::Start() {
-    player_ = gameObject().GetComponent<progress::FPSPlayer>();
-    input_ = gameObject().GetComponent<InputControl>();
+    const PlayerParts parts = PlayerParts::OfRoot(gameObject());
+    player_ = parts.health;
+    input_ = parts.input;
 }
 
 void Ironsights::Update() {

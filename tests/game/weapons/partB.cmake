@@ -6,3 +6,7 @@ game_add_test(test_game_weapons_b
 target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponSwitchingTest.cpp)
 # The in-level unlock panel and the host's weapon messages.
 target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UnlockPanelTest.cpp)
+# The weapon holder of the game's content in every play scene.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponHolderContentTest.cpp)
+# The weapon panel's key.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponPanelKeyTest.cpp)
