@@ -175,6 +175,26 @@ TEST_F(WeaponScenario, ALockedSlotOpensByAWatchedVideoAndStaysLockedWithout) {
     EXPECT_EQ(never["objects"][lock]["active"], true);
 }
 
+TEST_F(WeaponScenario, TheUnlockAllButtonOpensEverySlotWhenThePurchaseSucceeds) {
+    const std::string unlockAll = std::string(kPanel) + "UnlockAll";
+    const std::string script = R"([
+      {"t": 2.2, "press": "Weapon Panel"},
+      {"t": 2.5, "click": ")" + unlockAll + R"("}])";
+    const Json bought = Run(3.0, script, {}, {unlockAll, std::string(kPanel) + "Button12/Lock"});
+    ASSERT_EQ(bought["host_calls"].size(), 1u);
+    EXPECT_EQ(bought["host_calls"][0]["method"], "UnlockAll");
+    EXPECT_EQ(bought["store"]["LevelUnlock"], 50);
+    EXPECT_EQ(bought["store"]["isAll"], 1);
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(bought["store"]["ShowVideo" + std::to_string(k)], 1) << k;
+    EXPECT_EQ(bought["objects"][unlockAll]["active"], false);
+    EXPECT_EQ(bought["objects"][std::string(kPanel) + "Button12/Lock"]["active"], false);
+    EXPECT_EQ(Held(bought), 10) << "of the selections the unlock starts, the last owned one";
+
+    const Json refused = Run(3.0, script, {}, {unlockAll}, engine::VideoPolicy::Never());
+    EXPECT_FALSE(refused["store"].contains("isAll"));
+    EXPECT_EQ(refused["objects"][unlockAll]["active"], true);
+}
+
 TEST_F(WeaponScenario, BadHostWeaponMessagesChangeNothingAndLogOneLineEach) {
     for (const char* text : {"-1", "9", "abc"}) {
         SCOPED_TRACE(text);
