@@ -26,6 +26,10 @@ void WireStandInHost(engine::StandInHost& host, engine::World& world) {
     host.AddAnswer([&world](const engine::HostCall& call) {
         return AnswerOnCarrier(world, call, "ShowVideoBegin", "PlayerWeapons", "ShowVideoBegin_CallBack");
     });
+    // The in-level unlock-all purchase: the player's weapons get the answer.
+    host.AddAnswer([&world](const engine::HostCall& call) {
+        return AnswerOnCarrier(world, call, "UnlockAll", "PlayerWeapons", "UnlockAllBack");
+    });
     // The one-step unlock of the map screen.
     host.AddAnswer([&world](const engine::HostCall& call) {
         return AnswerOnCarrier(world, call, "UnlockOne", "UnlockOne", "UnlockBack");

@@ -3,6 +3,7 @@
 //
 //   "GameVideo1" with request type t   ->  "AndroidObj".AdSuccessCallBack(t)
 //   "ShowVideoBegin"                   ->  the object carrying PlayerWeapons: ShowVideoBegin_CallBack
+//   "UnlockAll"                        ->  the object carrying PlayerWeapons: UnlockAllBack
 //   "UnlockOne"                        ->  the object carrying UnlockOne: UnlockBack
 //
 // When the answers arrive is the stand-in's policy (--host-videos).

@@ -29,6 +29,25 @@ constexpr std::array kKeys{
     // The world and the view.
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
     KeyBinding{SDL_SCANCODE_E, "Use"},
+    // Weapons: the number keys pick a weapon by its number, the brackets (and the wheel) go to
+    // the previous and next one, H empties the hands, T drops the weapon held, N picks the next
+    // grenade.
+    KeyBinding{SDL_SCANCODE_1, "Select Weapon 1"},
+    KeyBinding{SDL_SCANCODE_2, "Select Weapon 2"},
+    KeyBinding{SDL_SCANCODE_3, "Select Weapon 3"},
+    KeyBinding{SDL_SCANCODE_4, "Select Weapon 4"},
+    KeyBinding{SDL_SCANCODE_5, "Select Weapon 5"},
+    KeyBinding{SDL_SCANCODE_6, "Select Weapon 6"},
+    KeyBinding{SDL_SCANCODE_7, "Select Weapon 7"},
+    KeyBinding{SDL_SCANCODE_8, "Select Weapon 8"},
+    KeyBinding{SDL_SCANCODE_9, "Select Weapon 9"},
+    KeyBinding{SDL_SCANCODE_LEFTBRACKET, "Select Previous Weapon"},
+    KeyBinding{SDL_SCANCODE_RIGHTBRACKET, "Select Next Weapon"},
+    KeyBinding{SDL_SCANCODE_H, "Holster Weapon"},
+    KeyBinding{SDL_SCANCODE_T, "Drop Weapon"},
+    KeyBinding{SDL_SCANCODE_N, "Select Next Grenade"},
+    // The weapon panel (its buttons want the cursor: the panel frees it while it is up).
+    KeyBinding{SDL_SCANCODE_TAB, "Weapon Panel"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},

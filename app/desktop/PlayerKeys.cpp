@@ -24,6 +24,21 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Lean Right", "向右探身"},
     {"Toggle Flashlight", "手电筒"},
     {"Use", "使用"},
+    {"Select Weapon 1", "武器 1"},
+    {"Select Weapon 2", "武器 2"},
+    {"Select Weapon 3", "武器 3"},
+    {"Select Weapon 4", "武器 4"},
+    {"Select Weapon 5", "武器 5"},
+    {"Select Weapon 6", "武器 6"},
+    {"Select Weapon 7", "武器 7"},
+    {"Select Weapon 8", "武器 8"},
+    {"Select Weapon 9", "武器 9"},
+    {"Select Previous Weapon", "上一把武器"},
+    {"Select Next Weapon", "下一把武器"},
+    {"Holster Weapon", "收起武器"},
+    {"Drop Weapon", "丢下武器"},
+    {"Select Next Grenade", "切换手雷"},
+    {"Weapon Panel", "武器面板"},
 };
 
 std::string_view LabelOf(std::string_view name) {

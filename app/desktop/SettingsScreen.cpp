@@ -284,14 +284,25 @@ engine::UiFrame SettingsScreen::LayOut(const engine::UiContext& context, std::op
     paint.Text("点击按键，再按下新键（Esc 取消）", at.Point(770, 147), at.Size(16), kHint);
     const PlayerKeys keys(settings_.keys);
     const auto actions = BindableActions();
-    const float step = actions.size() > 1 ? std::min(33.0f, 380.0f / static_cast<float>(actions.size() - 1)) : 33.0f;
-    y = 190.0f;
-    for (const BindableAction& action : actions) {
+    // One column while the rows keep the height of a key's button; two narrower ones beyond.
+    constexpr std::size_t kOneColumnRows = 13;
+    const std::size_t columns = actions.size() > kOneColumnRows ? 2 : 1;
+    const std::size_t rows = (actions.size() + columns - 1) / columns;
+    const float step = rows > 1 ? std::min(33.0f, 380.0f / static_cast<float>(rows - 1)) : 33.0f;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const BindableAction& action = actions[i];
         const bool waiting = waiting_ && *waiting_ == action.name;
-        paint.Text(std::string(action.label), at.Point(700, y), at.Size(20), kText);
-        button(std::string(kKeyPrefix) + std::string(action.name), at.Rect(880, y - 14, 220, 28),
-               waiting ? "请按下新键…" : KeyName(keys.MainKey(action.name)), at.Size(18), waiting);
-        y += step;
+        const float left = 700.0f + (columns == 1 ? 0.0f : 205.0f * static_cast<float>(i / rows));
+        y = 190.0f + step * static_cast<float>(i % rows);
+        const std::string id = std::string(kKeyPrefix) + std::string(action.name);
+        const std::string text = waiting ? "请按下新键…" : KeyName(keys.MainKey(action.name));
+        if (columns == 1) {
+            paint.Text(std::string(action.label), at.Point(left, y), at.Size(20), kText);
+            button(id, at.Rect(880, y - 14, 220, 28), text, at.Size(18), waiting);
+        } else {
+            paint.Text(std::string(action.label), at.Point(left, y), at.Size(16), kText);
+            button(id, at.Rect(left + 100.0f, y - 12, 100, 24), text, at.Size(15), waiting);
+        }
     }
     if (!note_.empty()) paint.Text(note_, at.Point(700, 592), at.Size(18), kHeading);
 

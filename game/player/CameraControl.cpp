@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/PlayerParts.h"
 #include "game/progress/FPSPlayer.h"
 
 namespace player {
@@ -21,19 +22,12 @@ void CameraControl::Describe(engine::TypeBuilder<CameraControl>& t) {
 
 void CameraControl::Awake() {
     // Coming alive, not starting: other components look the player up here in their own start.
-    if (playerObj.get() == nullptr) {
-        if (auto* player = gameObject().GetComponentInParent<progress::FPSPlayer>()) {
-            playerObj = &player->gameObject();
-        }
-    }
-    const engine::GameObject* player = playerObj.get();
+    if (playerObj.get() == nullptr) playerObj = PlayerParts::Of(gameObject()).playerObj;
+    engine::GameObject* player = playerObj.get();
     if (player == nullptr) return;
-    if (FPSWalkerComponent.get() == nullptr) {
-        FPSWalkerComponent = player->GetComponent<FPSRigidBodyWalker>();
-    }
-    if (FPSPlayerComponent.get() == nullptr) {
-        FPSPlayerComponent = player->GetComponent<progress::FPSPlayer>();
-    }
+    const PlayerParts parts = PlayerParts::OfRoot(*player);
+    if (FPSWalkerComponent.get() == nullptr) FPSWalkerComponent = parts.walker;
+    if (FPSPlayerComponent.get() == nullptr) FPSPlayerComponent = parts.health;
 }
 
 }  // namespace player

@@ -14,6 +14,7 @@
 #include "engine/render/Render.h"
 #include "game/player/Footsteps.h"
 #include "game/player/InputControl.h"
+#include "game/player/PlayerParts.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/weapons/PlayAudioAtPos.h"
@@ -270,15 +271,14 @@ float FPSRigidBodyWalker::Now() const { return world().time().time(); }
 
 void FPSRigidBodyWalker::Start() {
     engine::GameObject& self = gameObject();
-    if (capsule.get() == nullptr) capsule = self.GetComponent<engine::CapsuleCollider>();
+    const PlayerParts parts = PlayerParts::OfRoot(self);
+    if (capsule.get() == nullptr) capsule = parts.capsule;
     body_ = self.GetComponent<engine::Rigidbody>();
     if (engine::Rigidbody* body = body_.get()) body->freezeRotation = true;
-    if (InputComponent.get() == nullptr) InputComponent = self.GetComponent<InputControl>();
-    if (FPSPlayerComponent.get() == nullptr) FPSPlayerComponent = self.GetComponent<progress::FPSPlayer>();
-    if (FootstepsComponent.get() == nullptr) FootstepsComponent = self.GetComponent<Footsteps>();
-    if (MouseLookComponent.get() == nullptr) {
-        MouseLookComponent = self.GetComponentInChildren<SmoothMouseLook>(true);
-    }
+    if (InputComponent.get() == nullptr) InputComponent = parts.input;
+    if (FPSPlayerComponent.get() == nullptr) FPSPlayerComponent = parts.health;
+    if (FootstepsComponent.get() == nullptr) FootstepsComponent = parts.footsteps;
+    if (MouseLookComponent.get() == nullptr) MouseLookComponent = parts.mouseLook;
     if (mainCamObj.get() == nullptr) {
         if (const SmoothMouseLook* look = MouseLookComponent.get()) {
             mainCamObj = &look->gameObject();

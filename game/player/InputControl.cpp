@@ -8,6 +8,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/player/PlayerParts.h"
 #include "game/progress/FPSPlayer.h"
 
 namespace player {
@@ -195,7 +196,7 @@ float ButtonAxis(bool negative, bool positive) {
 }  // namespace
 
 void InputControl::Start() {
-    FPSPlayerComponent = gameObject().GetComponent<progress::FPSPlayer>();
+    FPSPlayerComponent = PlayerParts::OfRoot(gameObject()).health;
 }
 
 void InputControl::Update() {

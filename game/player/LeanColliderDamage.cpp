@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/player/PlayerParts.h"
 #include "game/progress/FPSPlayer.h"
 
 namespace player {
@@ -14,9 +15,7 @@ void LeanColliderDamage::Describe(engine::TypeBuilder<LeanColliderDamage>& t) {
 }
 
 void LeanColliderDamage::Start() {
-    if (FPSPlayerComponent.get() == nullptr) {
-        FPSPlayerComponent = gameObject().GetComponentInParent<progress::FPSPlayer>();
-    }
+    if (FPSPlayerComponent.get() == nullptr) FPSPlayerComponent = PlayerParts::Of(gameObject()).health;
 }
 
 void LeanColliderDamage::ApplyDamage(float damage) {

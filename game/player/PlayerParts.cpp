@@ -68,6 +68,8 @@ PlayerParts PlayerParts::Of(const engine::GameObject& anyPlayerObject) {
     return {};
 }
 
+PlayerParts PlayerParts::OfRoot(engine::GameObject& playerRoot) { return PartsOfRoot(playerRoot); }
+
 PlayerParts PlayerParts::InScene() {
     if (engine::Camera* camera = engine::Camera::main()) {
         if (auto* control = camera->gameObject().GetComponent<CameraControl>()) {

@@ -56,6 +56,9 @@ struct PlayerParts {
     static PlayerParts Of(const engine::GameObject& anyPlayerObject);
     /// The parts of the scene's player: the main camera's player, else the first FPSPlayer.
     static PlayerParts InScene();
+    /// The parts of the player whose root object is `playerRoot` (a scene's `playerObj`),
+    /// whether or not the root carries FPSPlayer.
+    static PlayerParts OfRoot(engine::GameObject& playerRoot);
 };
 
 }  // namespace player

@@ -11,6 +11,7 @@
 #include "engine/render/Render.h"
 #include "game/player/CameraControl.h"
 #include "game/player/InputControl.h"
+#include "game/player/PlayerParts.h"
 
 namespace player {
 
@@ -65,9 +66,7 @@ void SmoothMouseLook::Start() {
             playerObj = control->playerObj;
         }
     }
-    if (const engine::GameObject* player = playerObj.get()) {
-        InputComponent = player->GetComponent<InputControl>();
-    }
+    if (engine::GameObject* player = playerObj.get()) InputComponent = PlayerParts::OfRoot(*player).input;
     if (auto* body = gameObject().GetComponent<engine::Rigidbody>()) body->freezeRotation = true;
 
     myTransform = transform();

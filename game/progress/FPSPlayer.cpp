@@ -20,6 +20,7 @@
 #include "game/player/Ironsights.h"
 #include "game/player/LevelLoadFade.h"
 #include "game/player/MainMenu.h"
+#include "game/player/PlayerParts.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/player/WeaponPivot.h"
 #include "game/progress/ProgressKeys.h"
@@ -137,16 +138,11 @@ void FPSPlayer::RestoreNormalTime() {
 
 void FPSPlayer::Start() {
     engine::GameObject& self = gameObject();
-    if (InputComponent.get() == nullptr) InputComponent = self.GetComponent<player::InputControl>();
-    if (FPSWalkerComponent.get() == nullptr) {
-        FPSWalkerComponent = self.GetComponent<player::FPSRigidBodyWalker>();
-    }
-    if (IronsightsComponent.get() == nullptr) {
-        IronsightsComponent = self.GetComponent<player::Ironsights>();
-    }
-    if (MouseLookComponent.get() == nullptr) {
-        MouseLookComponent = self.GetComponentInChildren<player::SmoothMouseLook>(true);
-    }
+    const player::PlayerParts parts = player::PlayerParts::OfRoot(self);
+    if (InputComponent.get() == nullptr) InputComponent = parts.input;
+    if (FPSWalkerComponent.get() == nullptr) FPSWalkerComponent = parts.walker;
+    if (IronsightsComponent.get() == nullptr) IronsightsComponent = parts.sights;
+    if (MouseLookComponent.get() == nullptr) MouseLookComponent = parts.mouseLook;
 
     // A scene that was left during bullet time kept its shortened physics step: a new level
     // always starts from the step of time scale 1.

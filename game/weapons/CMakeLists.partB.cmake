@@ -8,4 +8,5 @@ target_sources(game_code PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/WeaponFiring.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeaponFlash.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeaponMelee.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/WeaponMotion.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/WeaponMotion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WeaponPanelKey.cpp)
