@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Core.h"
+#include "engine/core/Statics.h"
 #include "engine/physics/PhysicsQueries.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/common/HitRouting.h"
 #include "game/common/Layers.h"
 #include "game/player/CameraControl.h"
@@ -27,6 +29,47 @@ constexpr float kShootingHold = 0.2f;
 constexpr float kAimPointDistance = 20.0f;
 // The chest point the third-person shots leave from, metres above the player's position.
 constexpr float kChestHeight = 0.8f;
+
+// Until the level's effects give the surfaces their impacts, each hit leaves a small spark where
+// it landed, so that the player sees where the shot went; the last kShotSparks of them stay.
+constexpr int kShotSparks = 16;
+constexpr float kSparkSize = 0.06f;  // metres across
+const engine::Color kSparkColor{1.0f, 0.85f, 0.3f, 1.0f};
+
+engine::Ref<engine::GameObject>& SparkHolder() {
+    static engine::Ref<engine::GameObject> holder;
+    return holder;
+}
+const bool sparkStaticsRegistered = (engine::Statics::OnReset([] { SparkHolder() = {}; }), true);
+
+bool LevelHasImpactEffects(const WeaponEffects* effects) {
+    return effects != nullptr && (effects->metalImpact || effects->dirtImpact || effects->woodImpact ||
+                                  effects->stoneImpact || effects->fleshImpact);
+}
+
+void LeaveSpark(engine::Vec3 point, engine::Vec3 normal) {
+    engine::World& world = engine::world();
+    engine::Ref<engine::GameObject>& holder = SparkHolder();
+    if (!holder) holder = world.CreateObject("ShotSparks");
+    engine::Transform& sparks = holder->transform();
+    engine::Transform* spark = nullptr;
+    if (sparks.childCount() < kShotSparks) {
+        engine::GameObject& made = world.CreateObject("Spark", &sparks);
+        auto& shape = made.AddComponent<engine::ShapeRenderer>();
+        engine::Material glow;
+        glow.color = kSparkColor;
+        shape.materials = {glow};
+        engine::RenderShape dot;
+        dot.shape = engine::ShapeKind::Sphere;
+        dot.size = engine::Vec3(kSparkSize);
+        shape.shapes = {dot};
+        spark = &made.transform();
+    } else {
+        spark = sparks.GetChild(0);  // the oldest moves to the new hit
+        spark->SetAsLastSibling();
+    }
+    spark->SetPosition(point + normal * (0.5f * kSparkSize));
+}
 
 }  // namespace
 
@@ -387,6 +430,7 @@ void WeaponBehavior::HitObject(const ShotHit& hit, engine::Vec3 directionArg, bo
     if (collider == nullptr) return;
     const bool meleeAttack = meleeSwingDelay != 0.0f || meleeActive;
     WeaponEffects* effects = WeaponEffectsComponent.get();
+    if (!LevelHasImpactEffects(effects)) LeaveSpark(hit.point, hit.normal);
     if (!collider->gameObject().CompareTag("Flesh")) {
         if (effects != nullptr) effects->ImpactEffects(collider, hit.point, false, meleeAttack, hit.normal);
         if (effects != nullptr && !collider->isTrigger) effects->BulletMarks(hit, meleeAttack);
