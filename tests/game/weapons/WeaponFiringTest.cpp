@@ -297,5 +297,25 @@ TEST_F(Hits, AShotOutOfRangeDoesNothing) {
     EXPECT_EQ(range.Count("hit marker"), 0);
 }
 
+// Until the level's effects give surfaces their impacts, each hit leaves a spark where it landed
+// (the newest ones only), so that a player sees where the shot went.
+TEST_F(Hits, AHitLeavesASparkWhereItLanded) {
+    GunRange range;
+    range.Box("Wall", engine::Vec3(0.0f, 0.9f, 5.0f), engine::Vec3(6.0f, 6.0f, 1.0f), layers::kWorld);
+    range.gun->fireRate = 0.1f;
+    range.Raise();
+    range.Tap("Fire");
+    const engine::GameObject* sparks = range.world.Find("ShotSparks");
+    ASSERT_NE(sparks, nullptr);
+    ASSERT_EQ(sparks->transform().childCount(), 1);
+    const engine::Vec3 at = sparks->transform().GetChild(0)->position();
+    EXPECT_NEAR(at.z, 4.5f, 0.05f) << "on the wall's face";
+    EXPECT_NEAR(at.y, 0.9f, 0.05f);
+    range.Hold("Fire");
+    range.Run(3.0f);
+    EXPECT_GT(range.Count("shot"), 20);
+    EXPECT_EQ(sparks->transform().childCount(), 16) << "the oldest sparks move on to new hits";
+}
+
 }  // namespace
 }  // namespace weapons::test
