@@ -95,7 +95,7 @@ void WeaponBehavior::UpdateAmmoDisplay() {
         if (!shellByShell) {
             if (now - reloadStartTime > 0.5f * reloadTime && !sprintReloadState) {
                 // Far enough in: the clip is filled at once.
-                const int needed = bulletsPerClip - bulletsLeft;
+                const int needed = std::max(0, bulletsPerClip - bulletsLeft);
                 if (ammo < needed) {
                     bulletsLeft += ammo;
                     ammo = 0;
@@ -192,7 +192,8 @@ engine::Routine WeaponBehavior::Reload() {
     // A whole clip takes reloadTime; the first shell goes in at once, each later one after it.
     if (wholeClip || bulletsReloaded > 0) co_await engine::WaitSeconds(reloadTime);
 
-    bulletsNeeded = bulletsPerClip - bulletsLeft;
+    // A clip that holds nothing (a scene value of 0 or less) needs nothing: the counts stay.
+    bulletsNeeded = std::max(0, bulletsPerClip - bulletsLeft);
     if (wholeClip) {
         if (IronsightsComponent) IronsightsComponent->reloading = false;
         if (ammo < bulletsNeeded) {

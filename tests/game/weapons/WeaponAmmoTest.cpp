@@ -98,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WholeClip : public game::test::GameTest {};
 
+// A clip size of 0 or less (a bad scene value) reloads nothing and loses nothing.
+TEST_F(WholeClip, AClipThatHoldsNothingKeepsTheCounts) {
+    GunRange range;
+    range.gun->bulletsPerClip = -5;
+    range.gun->bulletsToReload = -5;
+    range.gun->bulletsLeft = 0;
+    range.gun->ammo = 10;
+    range.Raise(6.0f);
+    EXPECT_EQ(range.gun->bulletsLeft, 0);
+    EXPECT_EQ(range.gun->ammo, 10);
+}
+
 TEST_F(WholeClip, AShortReserveGoesIntoTheClip) {
     GunRange range;
     range.gun->bulletsLeft = 10;
