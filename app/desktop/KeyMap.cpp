@@ -26,6 +26,9 @@ constexpr std::array kKeys{
     KeyBinding{SDL_SCANCODE_LSHIFT, "Sprint"},
     KeyBinding{SDL_SCANCODE_Q, "Lean Left"},
     KeyBinding{SDL_SCANCODE_X, "Lean Right"},
+    // The weapon in hand.
+    KeyBinding{SDL_SCANCODE_R, "Reload"},
+    KeyBinding{SDL_SCANCODE_B, "Fire Mode"},
     // The world and the view.
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
     KeyBinding{SDL_SCANCODE_E, "Use"},

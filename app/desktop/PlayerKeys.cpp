@@ -22,6 +22,8 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Sprint", "冲刺"},
     {"Lean Left", "向左探身"},
     {"Lean Right", "向右探身"},
+    {"Reload", "换弹"},
+    {"Fire Mode", "射击模式"},
     {"Toggle Flashlight", "手电筒"},
     {"Use", "使用"},
     {"Select Weapon 1", "武器 1"},

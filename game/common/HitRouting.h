@@ -19,7 +19,8 @@ namespace combat {
 
 /// Who dealt a hit: it decides which receivers take it and with which arguments.
 enum class HitSource {
-    PlayerWeapon,  ///< the player's guns, melee swings and arrows
+    PlayerWeapon,  ///< the player's guns and melee swings
+    Arrow,         ///< the player's arrow sticking in what it hit
     NpcAttack,     ///< an NPC's shot or blow
     Explosion,     ///< the blast of an explosive, a mine or a grenade
 };
@@ -53,16 +54,23 @@ struct HitResult {
     bool player = false;
     /// It reached a breakable, an explosive, a mine or a falling apple.
     bool world = false;
+    /// How many receivers took it (an NPC's root and its body part count as two; so do an
+    /// apple and the breakable on the same object): the player's weapons mark each one.
+    int receivers = 0;
 };
 
 /// Delivers one hit to the receivers of the hit collider's object, by its layer and the source:
-/// - layer 13 (NPC bodies): the NPC's `CharacterDamage` and the part's `LocationDamage`, both
-///   only while their NPC's behaviour is enabled; the player's weapons spare a `Brolda` root and
-///   Tovin's parts, a blast sets a part's NPC off (10000 points) and makes Tovin's parts react;
+/// - layer 13 (NPC bodies): the NPC's `CharacterDamage` and the part's `LocationDamage`; for the
+///   player's weapons and arrows only while their NPC's behaviour is enabled (an NPC without
+///   one takes nothing); guns spare a `Brolda` root, guns and NPCs spare Tovin's parts, while a
+///   blast or an arrow wakes Tovin's NPC and makes the part react; a blast sets a part's NPC off
+///   with 10000 points;
 /// - layers 11 and 20 (the player): `FPSPlayer`, then the lean collider, for NPC attacks and
 ///   blasts (a blast reaches layer 11 only);
-/// - layers 0 and 1 (the world): a falling apple, then a breakable, else an explosive, else a
-///   mine (layer 1 holds breakables that only the player's weapons reach).
+/// - layer 0 (the world): guns and NPC attacks hit a falling apple and then a breakable, else an
+///   explosive, else a mine; an arrow hits the first of apple, breakable, explosive, mine; a
+///   blast the first of breakable, explosive, mine, apple;
+/// - layer 1: breakables that only the player's guns and arrows reach.
 /// A collider that is gone or on any other layer takes nothing.
 HitResult DeliverHit(const Hit& hit);
 

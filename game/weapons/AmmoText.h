@@ -31,16 +31,23 @@ public:
     engine::Color textColor{1.0f, 1.0f, 1.0f, 1.0f};
     /// Font size as a fraction of the screen height.
     float fontScale = 0.032f;
-    /// Screen width at the last layout, pixels.
+    /// Screen width at the last layout, pixels (the UI canvas: 1280 × 720).
     float oldWidth = 0.0f;
     /// The text element on this object, taken when enabled.
     engine::Ref<engine::ScreenText> guiTextComponent;
 
     /// Takes the text element, sizes the font and forgets the shown values.
     void OnEnable() override;
+    /// Shows the clip (or reserve) count again when a value or the screen width changed.
+    void Update() override;
 
     /// Registers the scene fields.
     static void Describe(engine::TypeBuilder<AmmoText>& t);
+
+private:
+    /// A HUD text laid out by its canvas, used when the object has no screen text: it takes
+    /// the count and the colour, the canvas keeps its place and size.
+    engine::Ref<engine::Text> hudText_;
 };
 
 }  // namespace weapons

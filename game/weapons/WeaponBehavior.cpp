@@ -1,8 +1,17 @@
 // game/weapons/WeaponBehavior.cpp
 #include "game/weapons/WeaponBehavior.h"
 
+#include <algorithm>
+
+#include "engine/core/Core.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/common/Layers.h"
+#include "game/player/CameraControl.h"
+#include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/PlayerParts.h"
+#include "game/progress/FPSPlayer.h"
 #include "game/weapons/AmmoText.h"
+#include "game/weapons/PlayerWeapons.h"
 
 namespace weapons {
 
@@ -17,9 +26,6 @@ void WeaponBehavior::MaterialSlot::Describe(engine::StructBuilder<MaterialSlot>&
 void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
     using W = WeaponBehavior;
     t.Name("WeaponBehavior")
-        .Unbuilt("Awake")
-        .Unbuilt("HitObject")
-        .Unbuilt("PlayerAltAutoFireSources")
         .Unbuilt("UpdateAimRay")
         .Unbuilt("SelectPose")
         .Unbuilt("UpdateSprintClip")
@@ -28,11 +34,6 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Unbuilt("UpdateShading")
         .Unbuilt("FadeMuzzleFlash")
         .Unbuilt("UpdateWeaponLight")
-        .Unbuilt("UpdateAmmoDisplay")
-        .Unbuilt("HandleReloadInput")
-        .Unbuilt("HandleFireModeAndEmpty")
-        .Unbuilt("HandleFireInput")
-        .Unbuilt("FireGunPellets")
         .Unbuilt("HandleDrawAndOffhandInput")
         .Unbuilt("MeleeShot")
         .Unbuilt("LaunchShot")
@@ -322,20 +323,160 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Field("projRotUp", &W::projRotUp)
         .Field("projRotSide", &W::projRotSide)
         .Field("fuseTime", &W::fuseTime)
-        .Op("Fire", &W::Fire).Unbuilt()
-        .Op("FireOneShot", &W::FireOneShot).Unbuilt()
+        .Op("Fire", &W::Fire)
+        .Op("FireOneShot", &W::FireOneShot)
         .Op("WeaponKick", &W::WeaponKick).Unbuilt()
         .Op("MuzzFlash", &W::MuzzFlash).Unbuilt()
         .Op("SpawnShell", &W::SpawnShell).Unbuilt()
-        .Op("Reload", &W::Reload).Unbuilt()
-        .Op("reloadddd", &W::reloadddd).Unbuilt()
-        .Op("InitializeWeapon", &W::InitializeWeapon).Unbuilt()
+        .Op("Reload", &W::Reload)
+        .Op("reloadddd", &W::reloadddd)
+        .Op("InitializeWeapon", &W::InitializeWeapon)
         .Op("delayrocket", &W::delayrocket).Unbuilt();
 }
 
 void WeaponBehavior::Awake() {
-    // Caches the player-side components and sound sources, remembers the mesh's pose, hides the
-    // muzzle flash, clamps the ammunition counts and sets the clip speeds.
+    myTransform = transform();
+    CachePlayerSide();
+    if (engine::GameObject* mesh = weaponMesh.get()) {
+        weaponMeshInitalPos = mesh->transform().localPosition();
+        initialWeaponMeshScale = mesh->transform().localScale();
+    }
+
+    // The ammunition display: the one the inventory spawned, else the one on the player's HUD.
+    engine::GameObject* display = nullptr;
+    if (PlayerWeapons* inventory = PlayerWeaponsComponent.get()) display = inventory->ammoGuiObjInstance.get();
+    if (display == nullptr && playerObj) {
+        if (AmmoText* hud = playerObj->GetComponentInChildren<AmmoText>(true)) display = &hud->gameObject();
+    }
+    ammoGuiObj = display;
+    AmmoText1 = display != nullptr ? display->GetComponent<AmmoText>() : nullptr;
+    AmmoText2.clear();
+    if (display != nullptr) {
+        for (AmmoText* text : display->GetComponentsInChildren<AmmoText>(true)) AmmoText2.emplace_back(text);
+    }
+    if (progress::FPSPlayer* player = FPSPlayerComponent.get(); player != nullptr && !player->showAmmo) {
+        if (AmmoText* own = AmmoText1.get()) own->SetEnabled(false);
+        if (AmmoText2.size() > 1 && AmmoText2[1]) AmmoText2[1]->SetEnabled(false);
+    }
+
+    TakeSoundSources();
+    if (engine::AudioSource* source = firefx.get()) source->clip = fireSnd;
+
+    // The weapon's materials take the inventory's shade colour in shadow.
+    if (PlayerWeapons* inventory = PlayerWeaponsComponent.get()) {
+        shadeColor = inventory->shadeColor;
+        sunLightObj = inventory->sunLightObj;
+    }
+    meshRenderers.clear();
+    materialList.clear();
+    if (engine::GameObject* mesh = weaponMesh.get()) {
+        for (engine::Renderer* renderer : mesh->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (renderer == ignoreMeshShading.get()) continue;
+            meshRenderers.emplace_back(renderer);
+            for (std::size_t i = 0; i < renderer->materials.size(); ++i) {
+                materialList.push_back(MaterialSlot{engine::Ref<engine::Renderer>(renderer), static_cast<int>(i)});
+            }
+        }
+    }
+
+    // Where the shots are credited from; the flash's own roll is reset (the flash spins it).
+    if (engine::Transform* flash = muzzleFlash.get()) {
+        muzzleRendererComponent = flash->gameObject().GetComponent<engine::Renderer>();
+        if (!shotOrigin) {
+            origin = flash->position() + flash->forward() * shotOriginDist;
+            flash->SetLocalEulerAngles(engine::Vec3(0.0f));
+        }
+    }
+    if (engine::Transform* from = shotOrigin.get()) origin = from->position();
+    if (engine::GameObject* light = muzzleLightObj.get()) muzzleLightComponent = light->GetComponent<engine::Light>();
+
+    if (unarmed) return;
+
+    if (meleeSwingDelay != 0.0f) {
+        bulletsLeft = bulletsPerClip;
+    } else {
+        if (engine::Renderer* flash = muzzleRendererComponent.get()) {
+            flash->SetEnabled(false);
+            if (!flash->materials.empty()) muzzleFlashColor = flash->materials[0].GetColor("_TintColor");
+        }
+        if (engine::Light* light = muzzleLightComponent.get()) light->SetEnabled(false);
+        bulletsLeft = std::clamp(bulletsLeft, 0, std::max(bulletsPerClip, 0));
+    }
+
+    muzzleFlashReduction = projectileCount > 1 ? 2.0f : (semiAuto ? 3.5f : 6.5f);
+    liquidMask = engine::LayerMask{bulletMask.value & ~layers::MaskOf(layers::kWater).value};
+    shootStartTime = -1.0f;
+    shotSpreadAmt = shotSpread;
+    gunAngles = gunAnglesTarget;
+    if (engine::GameObject* mesh = weaponMesh.get()) initialRollAngle = mesh->transform().localEulerAngles().z;
+    transform().SetLocalEulerAngles(gunAngles);
+
+    // Clip speeds: the sprint poses play backwards into place; the mesh's clips at their speeds.
+    if (engine::Animation* own = AnimationComponent.get()) {
+        if (engine::AnimationState* sprint = own->GetState("RifleSprinting")) sprint->speed = -1.5f;
+        if (PistolSprintAnim) {
+            if (engine::AnimationState* sprint = own->GetState("PistolSprinting")) sprint->speed = -1.5f;
+        }
+    }
+    if (engine::Animation* mesh = WeaponAnimationComponent.get()) {
+        if (engine::AnimationState* fire = mesh->GetState("Fire")) fire->speed = fireAnimSpeed;
+        if (engine::AnimationState* ready = mesh->GetState("Ready")) ready->speed = readyAnimSpeed;
+        if (engine::AnimationState* reload = mesh->GetState("Reload")) reload->speed = reloadAnimSpeed;
+        if (bulletsToReload != bulletsPerClip) {
+            if (engine::AnimationState* neutral = mesh->GetState("Neutral")) neutral->speed = 1.5f;
+        }
+    }
+
+    initialSilentShots = silentShots;
+    // The reserve never holds more than it can: level-start upgrades came before this clamp.
+    ammo = std::clamp(ammo, 0, std::max(maxAmmo, 0));
+    // A shell-by-shell weapon loads at least one shell a step, so every later step waits.
+    bulletsToReload = bulletsPerClip >= 1 ? std::clamp(bulletsToReload, 1, bulletsPerClip)
+                                          : std::max(bulletsToReload, 0);
+    recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
+}
+
+void WeaponBehavior::CachePlayerSide() {
+    const player::PlayerParts parts = player::PlayerParts::Of(gameObject());
+    playerObj = parts.playerObj;
+    FPSPlayerComponent = parts.health;
+    FPSWalkerComponent = parts.walker;
+    IronsightsComponent = parts.sights;
+    InputComponent = parts.input;
+    MouseLookComponent = parts.mouseLook;
+    WeaponEffectsComponent = parts.weaponEffects;
+    WeaponPivotComponent = parts.weaponPivot;
+    CameraControlComponent = parts.cameraControl;
+    VisibleBodyComponent = parts.visibleBody;
+    capsule = parts.capsule;
+    // The inventory sits on the holder; a weapon outside a player's holder may still have one.
+    PlayerWeaponsComponent = parts.inventory;
+    weaponObj = parts.weaponObj;
+    if (!weaponObj) {
+        if (engine::Transform* holder = transform().parent()) weaponObj = holder->gameObject();
+    }
+    if (!PlayerWeaponsComponent && weaponObj) PlayerWeaponsComponent = weaponObj->GetComponent<PlayerWeapons>();
+    if (engine::GameObject* camera = parts.cameraObj.get()) {
+        mainCamTransform = camera->transform();
+        CameraAnimationComponent = camera->GetComponent<engine::Animation>();
+    } else if (engine::Camera* main = engine::Camera::main()) {
+        mainCamTransform = main->transform();
+        CameraAnimationComponent = main->gameObject().GetComponent<engine::Animation>();
+    }
+    AnimationComponent = gameObject().GetComponent<engine::Animation>();
+    if (engine::GameObject* mesh = weaponMesh.get()) WeaponAnimationComponent = mesh->GetComponent<engine::Animation>();
+}
+
+void WeaponBehavior::TakeSoundSources() {
+    std::vector<engine::AudioSource*> sources;
+    if (engine::GameObject* holder = weaponObj.get()) sources = holder->GetComponents<engine::AudioSource>();
+    auto at = [&sources](std::size_t i) {
+        return i < sources.size() ? engine::Ref<engine::AudioSource>(sources[i]) : engine::Ref<engine::AudioSource>();
+    };
+    firefx = at(0);
+    otherfx = at(1);
+    autoFireAsource1 = at(0);
+    autoFireAsource2 = at(2);
 }
 
 void WeaponBehavior::Update() {

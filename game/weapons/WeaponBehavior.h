@@ -687,6 +687,21 @@ public:
     void RunLauncherSteps();
 
 private:
+    // WeaponBehavior.cpp (Awake) and WeaponAmmo.cpp (InitializeWeapon): the set-up's shared part.
+    /// Finds the player side through its parts: camera, holder, player components, capsule.
+    void CachePlayerSide();
+    /// Takes the holder's sound sources: firing 0, other sounds 1, the second firing source 2.
+    void TakeSoundSources();
+    /// Starts the "Reload" routine by name (so that the inventory and the gate can stop it).
+    void StartReload();
+    /// Plays a clip of the mesh, rewound, at `speed`, cross-faded over `fade` seconds.
+    void PlayMeshClip(const char* name, float speed, float fade);
+    /// Normalised time of the weapon object's sprint clip ("RifleSprinting", or "PistolSprinting"
+    /// for a pistol unless rifleOnly); 0 without the clip.
+    float SprintClipTime(bool rifleOnly) const;
+    /// Plays the empty click on the other-sounds source.
+    void PlayClick();
+
     // Cached when the weapon comes alive or is raised: its own transform, the main camera, the
     // player and weapon-holder objects, the player-side components, the player's capsule, and
     // the muzzle flash's renderer and the muzzle light's light.

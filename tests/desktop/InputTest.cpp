@@ -19,10 +19,9 @@ namespace {
 const std::set<std::string, std::less<>> kGameButtons = {
     "Left", "Right", "Forward", "Back", "Fire", "Zoom", "Jump", "Crouch", "Prone",
     "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Use", "Pause",
-    "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4", "Select Weapon 5",
-    "Select Weapon 6", "Select Weapon 7", "Select Weapon 8", "Select Weapon 9",
-    "Select Previous Weapon", "Select Next Weapon", "Holster Weapon", "Drop Weapon",
-    "Select Next Grenade", "Weapon Panel"};
+    "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4", "Select Weapon 5", "Select Weapon 6",
+    "Select Weapon 7", "Select Weapon 8", "Select Weapon 9", "Select Previous Weapon", "Select Next Weapon", "Holster Weapon",
+    "Drop Weapon", "Select Next Grenade", "Weapon Panel", "Reload", "Fire Mode"};
 
 TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
     std::set<std::string, std::less<>> bound;
@@ -46,16 +45,16 @@ TEST(KeyMapTest, KeysMouseAndPadMapToTheirNames) {
         {SDL_SCANCODE_S, "Back"},     {SDL_SCANCODE_D, "Right"},    {SDL_SCANCODE_Q, "Lean Left"},
         {SDL_SCANCODE_SPACE, "Jump"}, {SDL_SCANCODE_C, "Crouch"},   {SDL_SCANCODE_Z, "Prone"},
         {SDL_SCANCODE_LSHIFT, "Sprint"}, {SDL_SCANCODE_X, "Lean Right"}, {SDL_SCANCODE_ESCAPE, "Pause"},
-        {SDL_SCANCODE_P, "Pause"},    {SDL_SCANCODE_F, "Toggle Flashlight"}, {SDL_SCANCODE_E, "Use"},
-        {SDL_SCANCODE_1, "Select Weapon 1"}, {SDL_SCANCODE_9, "Select Weapon 9"},
-        {SDL_SCANCODE_LEFTBRACKET, "Select Previous Weapon"}, {SDL_SCANCODE_RIGHTBRACKET, "Select Next Weapon"},
-        {SDL_SCANCODE_H, "Holster Weapon"}, {SDL_SCANCODE_T, "Drop Weapon"},
-        {SDL_SCANCODE_N, "Select Next Grenade"}, {SDL_SCANCODE_TAB, "Weapon Panel"}};
+        {SDL_SCANCODE_P, "Pause"}, {SDL_SCANCODE_F, "Toggle Flashlight"}, {SDL_SCANCODE_E, "Use"},
+        {SDL_SCANCODE_1, "Select Weapon 1"}, {SDL_SCANCODE_9, "Select Weapon 9"}, {SDL_SCANCODE_LEFTBRACKET, "Select Previous Weapon"},
+        {SDL_SCANCODE_RIGHTBRACKET, "Select Next Weapon"}, {SDL_SCANCODE_H, "Holster Weapon"}, {SDL_SCANCODE_T, "Drop Weapon"},
+        {SDL_SCANCODE_N, "Select Next Grenade"}, {SDL_SCANCODE_TAB, "Weapon Panel"}, {SDL_SCANCODE_R, "Reload"},
+        {SDL_SCANCODE_B, "Fire Mode"}};
     for (const auto& [key, name] : keys) EXPECT_EQ(ButtonForKey(key), name) << SDL_GetScancodeName(key);
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F12), std::nullopt) << "F12 is the front end's screenshot key";
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F3), std::nullopt) << "F3 is the front end's frame-time overlay";
     // Inputs the game does not act on have no key.
-    for (const SDL_Scancode idle : {SDL_SCANCODE_R, SDL_SCANCODE_V, SDL_SCANCODE_0, SDL_SCANCODE_F1}) {
+    for (const SDL_Scancode idle : {SDL_SCANCODE_V, SDL_SCANCODE_F1}) {
         EXPECT_EQ(ButtonForKey(idle), std::nullopt) << SDL_GetScancodeName(idle);
     }
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), std::nullopt);

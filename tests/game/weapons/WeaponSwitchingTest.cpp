@@ -287,7 +287,9 @@ TEST_F(GrenadeTest, APickedGrenadeIsShownForASecondThenThePreviousWeaponReturns)
     EXPECT_EQ(inventory->currentWeapon, 5);
     Frames(60);
     EXPECT_EQ(inventory->currentWeapon, 2) << "back after the second";
-    EXPECT_TRUE(weapons[2]->isOffhandThrow) << "its ready time is shortened";
+    // Raised back after the grenade: its ready time is shortened, and the mark is used up.
+    EXPECT_FLOAT_EQ(weapons[2]->readyTimeAmt, weapons[2]->readyTime * weapons[2]->offhandThrowReadyMod);
+    EXPECT_FALSE(weapons[2]->isOffhandThrow);
 }
 
 TEST_F(GrenadeTest, TheOffhandGrenadeIsRaisedAndThePreviousWeaponReturnsAfterTheThrow) {
