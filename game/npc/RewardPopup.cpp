@@ -21,9 +21,10 @@ void ShowRewardPopup(engine::GameObject* popup, const std::string& text) {
     popup->SetActive(true);
     engine::Transform* first = popup->transform().GetChild(0);
     engine::Transform* label = first != nullptr ? first->GetChild(0) : nullptr;
-    if (label == nullptr) return;
-    if (!engine::SetTextOf(label->gameObject(), text)) {
-        if (auto* mesh = label->gameObject().GetComponent<engine::TextMesh>()) mesh->text = text;
+    // A flat pop-up (its text on itself, as the levels' HUD has it) shows the reward there.
+    engine::GameObject& shown = label != nullptr ? label->gameObject() : *popup;
+    if (!engine::SetTextOf(shown, text)) {
+        if (auto* mesh = shown.GetComponent<engine::TextMesh>()) mesh->text = text;
     }
 }
 

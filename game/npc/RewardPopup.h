@@ -9,8 +9,8 @@ namespace engine { class GameObject; }
 namespace npc {
 
 /// Switches a pop-up off and on again (which restarts it and pays its own points), then writes
-/// `text` into the text two levels down (the first child of its first child). A missing pop-up
-/// or a layout without that child only skips its part.
+/// `text` into the text two levels down (the first child of its first child), or into the
+/// pop-up's own text when it has no such child. A missing pop-up changes nothing.
 void ShowRewardPopup(engine::GameObject* popup, const std::string& text);
 
 /// Adds `amount` to the score of the running level ("GoldLevel").

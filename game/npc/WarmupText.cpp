@@ -7,7 +7,9 @@
 
 #include "engine/core/Core.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace npc {
 
@@ -38,6 +40,11 @@ void WarmupText::Hide() { shown = false; }
 void WarmupText::Show() { shown = true; }
 
 void WarmupText::LateUpdate() {
+    // The waves are survival's objective; in the other modes the display stays empty.
+    if (engine::Prefs::GetInt(progress::keys::SurvivalMode) != 1) {
+        engine::SetTextOf(gameObject(), std::string());
+        return;
+    }
     if (fading) {
         const float step = fadeTime > 0.0f ? world().time().deltaTime / fadeTime : 1.0f;
         alpha = std::max(0.0f, alpha - step);

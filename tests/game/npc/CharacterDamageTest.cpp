@@ -328,3 +328,21 @@ TEST_F(CharacterDamageTest, APartWithoutItsNpcSaysSoAndIgnoresTheHit) {
 
 }  // namespace
 }  // namespace npc::test
+
+namespace npc::test {
+namespace {
+
+TEST_F(CharacterDamageTest, APopUpWithItsTextOnItselfShowsTheRewardThere) {
+    Prefs::SetInt(keys::SurvivalMode, 1);
+    engine::GameObject& flat = world.CreateObject("FlatScore");
+    auto& text = flat.AddComponent<engine::Text>();
+    flat.AddComponent<progress::Score>().score = 0;
+    flat.SetActive(false);
+    fps->Score = flat;
+    Npc npc = MakeNpc("Zombie", engine::Vec3(0.0f), 10.0f);
+    PlayerShot(*npc.damage, 10.0f);
+    EXPECT_EQ(text.text, "+25") << "not the pop-up's own \"+0\"";
+}
+
+}  // namespace
+}  // namespace npc::test

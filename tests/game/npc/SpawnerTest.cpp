@@ -109,6 +109,7 @@ TEST_F(SpawnerTest, AShortTemplateListIsPickedFromAndAnEmptyOneSpawnsNothing) {
 
 TEST_F(SpawnerTest, TheWarmUpHoldsTheSpawnersThenReleasesThemForTheWave) {
     progress::UIStatic::intoLevel = 3;
+    Prefs::SetInt(keys::SurvivalMode, 1);
     Prefs::SetInt(keys::GoldLevel, 70);
     Prefs::SetInt(keys::Page, 1);
     Prefs::SetInt(keys::EndLevel, 1);
