@@ -277,3 +277,42 @@ TEST_F(BlastTest, AnAppleDropsWhenHit) {
 
 }  // namespace
 }  // namespace npc::test
+
+namespace npc::test {
+namespace {
+
+TEST_F(BlastTest, ABlastWakesTovinAndMakesHimReactInsteadOfHurtingHim) {
+    Npc tovin = MakeNpc("Tovin", engine::Vec3(2.0f, 0.0f, 0.0f), 100.0f);
+    engine::GameObject& scream = world.CreateObject("Scream", &tovin.root->transform());
+    scream.SetActive(false);
+    for (LocationDamage* part : tovin.parts) {
+        part->tovin = true;
+        part->scream = scream;
+    }
+    tovin.ai->tovin = true;
+    tovin.ai->SetEnabled(false);
+    ExplosiveObject& barrel = MakeBarrel("Barrel", engine::Vec3(0.0f));
+    barrel.ApplyDamage(100.0f);
+    Seconds(0.25f);
+    EXPECT_TRUE(tovin.ai->enabled()) << "the blast wakes him";
+    EXPECT_TRUE(scream.activeSelf());
+    EXPECT_TRUE(tovin.parts[0]->screamState);
+    EXPECT_FLOAT_EQ(tovin.damage->hitPoints, 100.0f);
+    EXPECT_FALSE(tovin.parts[0]->gameObject().GetComponent<engine::Collider>()->enabled())
+        << "a part that reacted lets shots through for 3 s";
+    Seconds(3.1f);
+    EXPECT_TRUE(tovin.parts[0]->gameObject().GetComponent<engine::Collider>()->enabled());
+}
+
+TEST_F(BlastTest, ReEnablingAnNpcRestoresItsHitPointsWithoutCountingItsBodiesTwice) {
+    Npc npc = MakeNpc("Zombie", engine::Vec3(0.0f), 100.0f);
+    npc.damage->robot = true;
+    PlayerShot(*npc.damage, 30.0f);
+    npc.root->SetActive(false);
+    npc.root->SetActive(true);
+    EXPECT_FLOAT_EQ(npc.damage->hitPoints, 100.0f);
+    EXPECT_EQ(npc.damage->bodies.size(), 3u);
+}
+
+}  // namespace
+}  // namespace npc::test
