@@ -642,12 +642,24 @@ Rigidbody* PhysicsWorld::AttachedBody(const Collider& collider) const {
     return record->attached != nullptr ? record->attached->ref.get() : nullptr;
 }
 
+PhysicsWorld::BodyRecord* PhysicsWorld::MovableBody(const Rigidbody& body) {
+    BodyRecord* b = FindBody(body);
+    if (b == nullptr) return nullptr;
+    if (b->kinematic && !body.isKinematic) {
+        b->kinematic = false;
+        RebuildBody(*b);
+        RefreshBodyPose(*b);
+    }
+    return b->kinematic ? nullptr : b;
+}
+
 Vec3 PhysicsWorld::Velocity(const Rigidbody& body) const {
     const BodyRecord* b = FindBody(body);
     return b != nullptr ? ToVec(b->body->getLinearVelocity()) : body.velocity_;
 }
 
 void PhysicsWorld::SetVelocity(Rigidbody& body, Vec3 velocity) {
+    if (FindBody(body) != nullptr) MovableBody(body);
     BodyRecord* b = FindBody(body);
     if (b == nullptr) {
         body.velocity_ = velocity;
@@ -664,6 +676,7 @@ Vec3 PhysicsWorld::AngularVelocity(const Rigidbody& body) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody& body, Vec3 velocity) {
+    if (FindBody(body) != nullptr) MovableBody(body);
     BodyRecord* b = FindBody(body);
     if (b == nullptr) {
         body.angularVelocity_ = velocity;
@@ -676,8 +689,8 @@ void PhysicsWorld::SetAngularVelocity(Rigidbody& body, Vec3 velocity) {
 }
 
 void PhysicsWorld::AddForce(Rigidbody& body, Vec3 force, ForceMode mode) {
-    BodyRecord* b = FindBody(body);
-    if (b == nullptr || b->kinematic) return;
+    BodyRecord* b = MovableBody(body);
+    if (b == nullptr) return;
     btRigidBody& rb = *b->body;
     const btVector3 f = ToBt(force);
     switch (mode) {
@@ -698,8 +711,8 @@ void PhysicsWorld::AddForce(Rigidbody& body, Vec3 force, ForceMode mode) {
 }
 
 void PhysicsWorld::AddForceAtPosition(Rigidbody& body, Vec3 force, Vec3 position, ForceMode mode) {
-    BodyRecord* b = FindBody(body);
-    if (b == nullptr || b->kinematic) return;
+    BodyRecord* b = MovableBody(body);
+    if (b == nullptr) return;
     btRigidBody& rb = *b->body;
     const btVector3 arm = ToBt(position) - rb.getCenterOfMassPosition();
     const btVector3 f = ToBt(force);
@@ -721,8 +734,8 @@ void PhysicsWorld::AddForceAtPosition(Rigidbody& body, Vec3 force, Vec3 position
 }
 
 void PhysicsWorld::AddTorque(Rigidbody& body, Vec3 torque, ForceMode mode) {
-    BodyRecord* b = FindBody(body);
-    if (b == nullptr || b->kinematic) return;
+    BodyRecord* b = MovableBody(body);
+    if (b == nullptr) return;
     btRigidBody& rb = *b->body;
     const btVector3 t = ToBt(torque);
     switch (mode) {

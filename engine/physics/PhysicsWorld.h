@@ -182,6 +182,10 @@ private:
     // Records (PhysicsWorld.cpp).
     ColliderRecord* FindCollider(const Collider& collider) const;
     BodyRecord* FindBody(const Rigidbody& body) const;
+    /// The record of a body that a force, impulse or velocity may move now, or null. A body whose
+    /// isKinematic was cleared since the last step turns dynamic here, at its transform's pose,
+    /// so that a ragdoll released in this frame takes the push given to it in the same frame.
+    BodyRecord* MovableBody(const Rigidbody& body);
     BodyRecord* OwnerOf(const GameObject& object) const;
     void SyncCollider(ColliderRecord& record);
     void RefreshCollider(ColliderRecord& record);

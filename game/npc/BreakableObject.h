@@ -40,6 +40,11 @@ public:
     void StartExplosionBrolda();
 
     static void Describe(engine::TypeBuilder<BreakableObject>& t);
+
+private:
+    /// Breaks the object: "Explode" to its pieces, the break sound, the gold (on the player's
+    /// pop-up or, when an NPC broke it, the NPC pop-up), bullet time for the player's breaks.
+    void Shatter(bool byPlayer);
 };
 
 }  // namespace npc

@@ -94,6 +94,9 @@ public:
 
     /// Clears the posture flags, restores the hit points and collects the ragdoll bodies.
     void OnEnable() override;
+    /// Ragdoll handling of a body with several parts: kinematic and animated while alive, handed
+    /// to physics (with the weapon dropped) on the first frame after a ragdoll death.
+    void Update() override;
 
     /// A hit of `damage` hit points from `attacker` at `attackerPos` along `attackDir` (zero for
     /// explosions and NPC attacks); `hitBody` is the body part hit (null for the root) and
@@ -119,6 +122,18 @@ public:
     static void CopyTransformsRecurse(engine::Transform& src, engine::Transform& dst);
 
     static void Describe(engine::TypeBuilder<CharacterDamage>& t);
+
+private:
+    /// Pays the survival kill reward and lowers the remaining-Brolda counter (once per death).
+    void PayDeath(bool isPlayer, bool isExplosion);
+    /// Takes the NPC out of the registry and out of its spawner's list.
+    void LeaveLists();
+    /// Pushes every body of `root`'s tree away from the blast centre, lowered by 2.5 m.
+    void PushFromBlast(engine::GameObject& root, float minScale, float maxScale);
+    /// Hands the ragdoll to physics and drops the weapon (the first frame after death).
+    void ReleaseRagdoll();
+    /// Holds the ragdoll still and animated while alive.
+    void HoldRagdoll();
 };
 
 }  // namespace npc

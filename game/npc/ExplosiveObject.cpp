@@ -1,15 +1,21 @@
 #include "game/npc/ExplosiveObject.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Core.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
+#include "game/npc/Blast.h"
+#include "game/npc/BlastFlash.h"
+#include "game/npc/RewardPopup.h"
+#include "game/player/PlayerParts.h"
+#include "game/weapons/OrvObjectPool.h"
 #include "game/weapons/WeaponEffects.h"
 
 namespace npc {
 
 void ExplosiveObject::Describe(engine::TypeBuilder<ExplosiveObject>& t) {
     t.Name("ExplosiveObject")
-        .Unbuilt("Awake")
         .Field("hitPoints", &ExplosiveObject::hitPoints)
         .Field("initialHitPoints", &ExplosiveObject::initialHitPoints)
         .Field("explosionDamage", &ExplosiveObject::explosionDamage)
@@ -27,28 +33,69 @@ void ExplosiveObject::Describe(engine::TypeBuilder<ExplosiveObject>& t) {
         .State("hitCollider", &ExplosiveObject::hitCollider)
         .State("hitRigidbody", &ExplosiveObject::hitRigidbody)
         .State("myTransform", &ExplosiveObject::myTransform)
-        .Op("ApplyDamage", &ExplosiveObject::ApplyDamage).Unbuilt()
-        .Op("Detonate", &ExplosiveObject::Detonate).Unbuilt()
-        .Op("DetectDestroyed", &ExplosiveObject::DetectDestroyed).Unbuilt();
+        .Op("ApplyDamage", &ExplosiveObject::ApplyDamage)
+        .Op("Detonate", &ExplosiveObject::Detonate)
+        .Op("DetectDestroyed", &ExplosiveObject::DetectDestroyed);
 }
 
 void ExplosiveObject::Awake() {
-    // Finds the player's effects and its own sound, and records its full hit points.
+    WeaponEffectsComponent = player::PlayerParts::InScene().weaponEffects;
+    myTransform = &transform();
+    initialHitPoints = hitPoints;
+    aSource = gameObject().GetComponent<engine::AudioSource>();
 }
 
-void ExplosiveObject::ApplyDamage(float /*damage*/) {
-    // Takes the hit points and sets the blast off once they run out.
+void ExplosiveObject::ApplyDamage(float damage) {
+    hitPoints -= damage;
+    if (hitPoints <= 0.0f && !detonated) {
+        detonated = true;
+        StartRoutine("Detonate", Detonate());
+    }
 }
 
 engine::Routine ExplosiveObject::Detonate() {
-    // After damageDelay: the blast effect and sound, falling-off damage to everything unshielded
-    // in the radius, pushes, then waits for the sound to end.
-    co_return;
+    co_await engine::WaitSeconds(damageDelay);
+    const engine::Vec3 centre = transform().position();
+    if (weapons::WeaponEffects* effects = WeaponEffectsComponent.get()) effects->ExplosionEffect(centre);
+    ShowBlastFlash(gameObject());
+    if (auto* mesh = gameObject().GetComponent<engine::Renderer>()) mesh->SetEnabled(false);
+    if (engine::AudioSource* sound = aSource.get()) {
+        const float scale = world().time().timeScale;
+        sound->pitch = world().random().Range(0.75f * scale, scale);
+        sound->Play();
+    }
+    audioPlayed = true;
+    BlastSpec blast;
+    blast.centre = centre;
+    blast.damage = explosionDamage;
+    blast.radius = radius;
+    blast.force = blastForce;
+    blast.mask = blastMask;
+    blast.obstruction = obstructionMask;
+    SetOffBlast(blast, &gameObject(), &transform());
+    if (objectPoolIndex == 0) {
+        if (auto* box = gameObject().GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+        if (auto* mesh = gameObject().GetComponent<engine::MeshCollider>()) mesh->SetEnabled(false);
+    }
+    StartRoutine("DetectDestroyed", DetectDestroyed());
 }
 
 engine::Routine ExplosiveObject::DetectDestroyed() {
-    // Every 0.2 s until the blast sound stops, then goes back to its pool or frees its marks.
-    co_return;
+    do {
+        co_await engine::WaitSeconds(0.2f);
+    } while (aSource && aSource->isPlaying());
+    if (objectPoolIndex != 0) {
+        // Ready to go off again when the pool hands it out next.
+        detonated = false;
+        audioPlayed = false;
+        hitPoints = initialHitPoints;
+        if (auto* mesh = gameObject().GetComponent<engine::Renderer>()) mesh->SetEnabled(true);
+        if (weapons::OrvObjectPool* pool = weapons::OrvObjectPool::instance.get()) {
+            pool->RecyclePooledObj(objectPoolIndex, &gameObject());
+        }
+    } else {
+        ReleaseStuckObjects(gameObject());
+    }
 }
 
 }  // namespace npc

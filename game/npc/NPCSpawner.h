@@ -53,6 +53,9 @@ public:
 
     /// Lets the first spawn happen at once.
     void Start() override;
+    /// Spawns when the pace, the cap and the wave allow; pauses itself once its live count
+    /// reaches NpcsToSpawn.
+    void Update() override;
 
     /// Makes one NPC from a template here and starts it with this spawner's orders.
     void Spawn(engine::Ref<engine::GameObject> NpcPrefab);
@@ -60,6 +63,10 @@ public:
     void UnregisterSpawnedNPC(AI* NpcAI);
 
     static void Describe(engine::TypeBuilder<NPCSpawner>& t);
+
+private:
+    /// Drops the entries of NPCs that no longer exist and returns the live count.
+    int LiveNpcs();
 };
 
 }  // namespace npc

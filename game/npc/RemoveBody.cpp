@@ -1,19 +1,25 @@
 #include "game/npc/RemoveBody.h"
 
+#include "engine/core/Core.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/npc/RewardPopup.h"
 
 namespace npc {
 
 void RemoveBody::Describe(engine::TypeBuilder<RemoveBody>& t) {
     t.Name("RemoveBody")
-        .Unbuilt("Start")
         .State("startTime", &RemoveBody::startTime)
         .Field("bodyStayTime", &RemoveBody::bodyStayTime)
         .State("GunPickup", &RemoveBody::GunPickup);
 }
 
-void RemoveBody::Start() {
-    // Records the game time at which the body's stay begins.
+void RemoveBody::Start() { startTime = world().time().time(); }
+
+void RemoveBody::FixedUpdate() {
+    if (!(startTime + bodyStayTime < world().time().time())) return;
+    if (GunPickup) GunPickup->transform().SetParent(nullptr);
+    ReleaseArrows(gameObject());
+    world().Destroy(gameObject());
 }
 
 }  // namespace npc

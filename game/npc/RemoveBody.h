@@ -21,6 +21,8 @@ public:
 
     /// Records the time the body's stay begins.
     void Start() override;
+    /// Once the stay is over: frees the dropped weapon and stuck arrows, and removes the body.
+    void FixedUpdate() override;
 
     static void Describe(engine::TypeBuilder<RemoveBody>& t);
 };

@@ -1,6 +1,15 @@
 #include "game/npc/WarmupText.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Core.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Ui.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace npc {
 
@@ -11,31 +20,45 @@ void WarmupText::Describe(engine::TypeBuilder<WarmupText>& t) {
         .State("isFinal", &WarmupText::isFinal)
         .State("fading", &WarmupText::fading)
         .State("shown", &WarmupText::shown)
-        .Op("Mark", &WarmupText::Mark).Unbuilt()
-        .Op("MarkFinal", &WarmupText::MarkFinal).Unbuilt()
-        .Op("StartFading", &WarmupText::StartFading).Unbuilt()
-        .Op("Hide", &WarmupText::Hide).Unbuilt()
-        .Op("Show", &WarmupText::Show).Unbuilt();
+        .Field("fadeTime", &WarmupText::fadeTime)
+        .State("alpha", &WarmupText::alpha)
+        .Op("Mark", &WarmupText::Mark)
+        .Op("MarkFinal", &WarmupText::MarkFinal)
+        .Op("StartFading", &WarmupText::StartFading)
+        .Op("Hide", &WarmupText::Hide)
+        .Op("Show", &WarmupText::Show);
 }
 
-void WarmupText::Mark() {
-    // Shows that the wave has started.
-}
+void WarmupText::Mark() { marked = true; }
 
-void WarmupText::MarkFinal() {
-    // Shows that the final wave is over.
-}
+void WarmupText::MarkFinal() { isFinal = true; }
 
-void WarmupText::StartFading() {
-    // Fades the display out.
-}
+void WarmupText::StartFading() { fading = true; }
 
-void WarmupText::Hide() {
-    // Hides the display.
-}
+void WarmupText::Hide() { shown = false; }
 
-void WarmupText::Show() {
-    // Shows the display again.
+void WarmupText::Show() { shown = true; }
+
+void WarmupText::LateUpdate() {
+    // The waves are survival's objective; in the other modes the display stays empty.
+    if (engine::Prefs::GetInt(progress::keys::SurvivalMode) != 1) {
+        engine::SetTextOf(gameObject(), std::string());
+        return;
+    }
+    if (fading) {
+        const float step = fadeTime > 0.0f ? world().time().deltaTime / fadeTime : 1.0f;
+        alpha = std::max(0.0f, alpha - step);
+    }
+    std::string line;
+    if (isFinal) {
+        line = "最后一波结束!";
+    } else if (marked) {
+        line = "第一波来了!";
+    } else {
+        line = fmt::format("准备: {}", static_cast<int>(std::ceil(std::max(countDown, 0.0f))));
+    }
+    engine::SetTextOf(gameObject(), shown && alpha > 0.0f ? line : std::string());
+    engine::SetAlphaOf(gameObject(), alpha);
 }
 
 }  // namespace npc

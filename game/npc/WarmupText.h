@@ -32,6 +32,14 @@ public:
     /// Shows the display again.
     void Show();
 
+    /// Seconds the fade-out lasts.
+    float fadeTime = 1.0f;
+    /// Opacity 0..1 of the display.
+    float alpha = 1.0f;
+
+    /// Writes the countdown (or the start or final mark) into the display's text, and fades it.
+    void LateUpdate() override;
+
     static void Describe(engine::TypeBuilder<WarmupText>& t);
 };
 

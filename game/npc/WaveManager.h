@@ -59,6 +59,8 @@ public:
 
     /// Resets the level's objective keys, spawns the displays and starts the warm-up.
     void Awake() override;
+    /// Shows the kills, the kill goal and the page and child flags on the wave display.
+    void Update() override;
 
     /// Sets the spawners up for wave 1, counts the warm-up down and releases them.
     engine::Routine StartWave();

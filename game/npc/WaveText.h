@@ -21,6 +21,9 @@ public:
     /// The level's enemies are robots.
     bool robot = false;
 
+    /// Writes the kills against the goal into the display's text, and the page and child marks.
+    void LateUpdate() override;
+
     static void Describe(engine::TypeBuilder<WaveText>& t);
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +33,13 @@ inline constexpr WindowSize kWindowSizes[] = {{"16:9", 1280, 720}, {"4:3", 960, 
 
 class PlaySession {
 public:
-    /// Builds the session on the game's content with store keys written first and loads the
-    /// scene; `ok()` says whether it did (the failure is reported).
+    /// Builds the session on the game's content with store keys written first (and the chosen
+    /// level, when given) and loads the scene; `ok()` says whether it did (the failure is reported).
     explicit PlaySession(const std::string& scene, std::vector<std::pair<std::string, int>> keys = {},
-                         WindowSize window = kWindowSizes[0]) {
+                         WindowSize window = kWindowSizes[0], std::optional<int> level = std::nullopt) {
         SetupOptions options;
         options.scene = scene;
+        options.level = level;
         options.contentRoot = engine::io::Content::DefaultRoot();
         options.setInts = std::move(keys);
         SetupError error;

@@ -124,6 +124,10 @@ TEST(NpcDataModelTest, BreakableAndExplosiveDefaults) {
         {"MineExplosion", "explosionDamage", 200.0}, {"MineExplosion", "damageDelay", 0.2},
         {"MineExplosion", "blastForce", 15.0}, {"MineExplosion", "explosionFX", kNull},
         {"MineExplosion", "beepFx", kNull},
+
+        {"BlastFlash", "duration", 0.35}, {"BlastFlash", "size", 6.0}, {"BlastFlash", "age", 0.0},
+        {"BreakPieces", "pieces", kNull}, {"BreakPieces", "scatter", 2.0},
+        {"WarmupText", "fadeTime", 1.0}, {"WarmupText", "alpha", 1.0},
     });
 }
 
@@ -169,7 +173,7 @@ TEST(NpcDataModelTest, OperationsAreCallableByName) {
         {"ExplosiveObject", "ApplyDamage", 1, false},   {"ExplosiveObject", "Detonate", 0, true},
         {"ExplosiveObject", "DetectDestroyed", 0, true},
         {"MineExplosion", "ApplyDamage", 1, false},     {"MineExplosion", "Detonate", 0, true},
-        {"AppleFall", "ApplyDamage", 1, false},
+        {"AppleFall", "ApplyDamage", 1, false},         {"BreakPieces", "Explode", 0, false},
         {"WarmupText", "Mark", 0, false},               {"WarmupText", "MarkFinal", 0, false},
         {"WarmupText", "StartFading", 0, false},        {"WarmupText", "Hide", 0, false},
         {"WarmupText", "Show", 0, false},
