@@ -67,7 +67,8 @@ void AI::CanSeeTarget() {
         if (huntPlayer) {
             TargetThePlayer();
         } else if (!heardPlayer) {
-            const player::PlayerParts parts = player::PlayerParts::Of(playerTransform->gameObject());
+            player::PlayerParts parts;
+            parts.inventory = PlayerWeaponsComponent;
             const weapons::WeaponBehavior* weapon = parts.currentWeapon();
             if (weapon != nullptr) WeaponBehaviorComponent = const_cast<weapons::WeaponBehavior*>(weapon);
             const bool targetOpen = !target || IsPlayerOrLean(target.get());
