@@ -12,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/NPCAttack.h"
@@ -398,9 +399,14 @@ void AI::StartLifeRoutines() {
 
 void AI::SpawnNPC() {
     if (!agent || !agent->isOnNavMesh()) {
-        engine::Log::Warning(
-            "<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or "
-            "reposition NPC closer to navmesh.");
+        // A content problem where the world navigates; a world run without the navigation module
+        // (a test of other parts loading a play scene) only notes it.
+        const engine::LogLevel level = world().GetSubsystem<engine::Navigation>() != nullptr
+                                           ? engine::LogLevel::Warning
+                                           : engine::LogLevel::Info;
+        engine::Log::Write(level,
+                           "<color=red>NPC can't find Navmesh:</color> Please bake Navmesh for this scene or "
+                           "reposition NPC closer to navmesh.");
         return;
     }
     spawnTime = Now();
