@@ -748,7 +748,9 @@ engine::Routine AI::UpdateModelYaw() {
     for (;;) {
         const float goal = stepInterval > 0.0f ? movingYaw : idleYaw;
         yawAmt = engine::math::MoveTowards(yawAmt, goal, 180.0f * world().time().deltaTime);
-        if (objectWithAnims) objectWithAnims->SetLocalRotation(engine::math::Euler(0.0f, yawAmt, 0.0f));
+        // Written only when it differs, so that a model at rest does not move its colliders.
+        const engine::Quat yaw = engine::math::Euler(0.0f, yawAmt, 0.0f);
+        if (objectWithAnims && objectWithAnims->localRotation() != yaw) objectWithAnims->SetLocalRotation(yaw);
         co_await engine::NextFrame();
     }
 }
