@@ -1,5 +1,6 @@
 #include "game/npc/AI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -385,6 +386,13 @@ void AI::Start() {
     if (!spawned) {
         StopAllRoutines();
         SpawnNPC();
+    }
+}
+
+void AI::OnDestroy() {
+    if (NPCRegistryComponent) NPCRegistryComponent->UnregisterNPC(this);
+    if (NPCSpawner* spawner = NPCSpawnerComponent.get()) {
+        std::erase_if(spawner->Npcs, [this](const engine::Ref<AI>& ai) { return !ai || ai.get() == this; });
     }
 }
 

@@ -301,6 +301,9 @@ public:
     void Start() override;
     /// A Brolda turns on breakable furniture that enters its trigger volume and attacks it.
     void OnTriggerEnter(engine::Collider& other) override;
+    /// However the NPC goes (a scene script, a lost spawn draw), it leaves the registry and its
+    /// spawner's list; a kill is counted only by its death.
+    void OnDestroy() override;
 
     /// (Re)starts the NPC's behaviour: hunting, patrolling or standing watch.
     void SpawnNPC();

@@ -101,6 +101,20 @@ TEST_F(BehaviourTest, AnNpcOffTheMeshSaysSoAndStaysIdle) {
     EXPECT_EQ(lost.spawnTime, 0.0f);
 }
 
+TEST_F(BehaviourTest, AHunterKeepsItsSightRangeUntilItIsEnabledAgain) {
+    level.Spawn(engine::Vec3(0.0f, 0.0f, 30.0f));
+    AI& hunter = level.Npc("Hunter", engine::Vec3(0.0f), 0.0f, [](AI& a, NPCAttack&) { a.huntPlayer = true; });
+    level.Run(0.5f);
+    EXPECT_EQ(hunter.factionNum, 3);
+    EXPECT_EQ(hunter.target.get(), &level.walker->transform());
+    EXPECT_FLOAT_EQ(hunter.attackRange, 5.0f);
+    EXPECT_FLOAT_EQ(hunter.attackRangeAmt, 30.0f);
+    EXPECT_GT(hunter.agent->velocity().z, 0.1f) << "on its way to the player";
+    hunter.gameObject().SetActive(false);
+    hunter.gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(hunter.attackRangeAmt, 5.0f);
+}
+
 TEST(NpcSpeedTest, TheLevelSpeedsUpEveryoneButTovinAndTheBroldaOnce) {
     struct Case {
         const char* kind;

@@ -144,6 +144,34 @@ TEST_F(PerceptionTest, ATurnStopsWhenTheAimLiesExactlyOnAWorldAxis) {
     }
 }
 
+TEST_F(PerceptionTest, AnAllyDoesNotSeeItsEnemyPastThePlayersHeadUntilThePlayerAttacksIt) {
+    // The player stands beside the line from the ally to an enemy and leans into it: its body
+    // is off the line, its lean collider (a trigger at the head) on it.
+    Start(engine::Vec3(1.0f, 0.0f, 5.0f));
+    level.lean->transform().SetPosition(engine::Vec3(0.05f, NpcLevel::kEyes, 5.0f));
+    AI& ally = level.Npc("Ally", engine::Vec3(0.0f), 0.0f, [](AI& a, NPCAttack&) { a.attackRange = 12.0f; });
+    AI& enemy = level.Npc("Enemy", engine::Vec3(0.1f, 0.0f, 10.0f), 180.0f, [](AI& a, NPCAttack& attack) {
+        Enemy(a, attack);
+        a.attackRange = 0.5f;  // it keeps to itself
+    });
+    level.Run(1.5f);
+    level.lean->transform().SetPosition(engine::Vec3(0.05f, NpcLevel::kEyes, 5.0f));
+    level.physics.SyncTransforms();
+    struct Case {
+        bool attacked;
+        bool sees;
+    };
+    // Other trigger volumes never block sight; the lean collider blocks only a loyal ally's.
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        ally.playerAttacked = c.attacked;
+        ally.target = &enemy.transform();
+        ally.TargetAIComponent = enemy;
+        ally.targetEyeHeight = enemy.eyeHeight;
+        ally.CanSeeTarget();
+        EXPECT_EQ(ally.targetVisible, c.sees) << (c.attacked ? "attacked by the player" : "a loyal ally");
+    }
+}
+
 TEST_F(PerceptionTest, AnAllyAndAnEnemyFightWithoutThePlayer) {
     // The player stands far off, out of everyone's range.
     Start(engine::Vec3(45.0f, 0.0f, 45.0f));

@@ -2,6 +2,7 @@
 // posture, how NPCs leave the list, and the player's move order to the allies that follow.
 #include <gtest/gtest.h>
 
+#include "game/npc/NPCSpawner.h"
 #include "tests/game/npc/NpcFixture.h"
 
 namespace npc::test {
@@ -50,11 +51,16 @@ TEST_F(RegistryTest, EveryNpcJoinsOnceAndLeavesByAnyRoute) {
 
     level.registry->UnregisterNPC(&a);
     EXPECT_EQ(level.registry->Npcs.size(), 2u);
-    // An NPC destroyed by a scene script, outside its death, is skipped and pruned.
+    // An NPC destroyed by a scene script, outside its death, leaves the registry and its
+    // spawner's list (counting no kill), and nobody picks it.
+    auto& spawner = level.world.CreateObject("Spawner").AddComponent<NPCSpawner>();
+    spawner.Npcs.emplace_back(&c);
+    c.NPCSpawnerComponent = spawner;
     level.world.Destroy(c.gameObject());
     level.Run(0.02f);
-    Search(b);
     EXPECT_EQ(level.registry->Npcs.size(), 1u);
+    EXPECT_TRUE(spawner.Npcs.empty());
+    Search(b);
     EXPECT_FALSE(b.TargetAIComponent);
 }
 
