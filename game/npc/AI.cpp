@@ -257,11 +257,13 @@ void AI::Awake() {
     if (world().random().value() > randomSpawnChance) {
         if (NPCRegistryComponent) NPCRegistryComponent->UnregisterNPC(this);
         inRegistry_ = false;
+        leaving_ = true;
         world().Destroy(gameObject());
     }
 }
 
 void AI::OnEnable() {
+    if (leaving_) return;  // lost its spawn draw: gone at the end of the frame
     engine::GameObject& self = gameObject();
     if (newspaper) world().Destroy(*newspaper);
     myTransform = &transform();
@@ -371,6 +373,7 @@ void AI::OnEnable() {
 }
 
 void AI::Start() {
+    if (leaving_) return;
     if (!inRegistry_ && !NPCRegistryComponent) {
         // The registry may come alive after an NPC built in code: look once more.
         if (engine::GameObject* manager = world().Find("NPC Manager")) {
@@ -523,9 +526,9 @@ engine::Routine AI::StandWatch() {
             SpawnNPC();
             co_return;
         }
-        if (Perceive()) {
-            co_await StartRoutine("AttackTarget", AttackTarget());
-        } else if (attackTime < Now()) {
+        // After a fight the NPC goes back to its post (or to the player) in the same pass.
+        if (Perceive()) co_await StartRoutine("AttackTarget", AttackTarget());
+        if (attackTime < Now()) {
             if (!followPlayer || orderedMove) {
                 if (DistanceTo(startPosition) > pickNextDestDist) {
                     speedAmt = orderedMove ? runSpeed : walkSpeed;

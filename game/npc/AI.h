@@ -387,6 +387,7 @@ private:
     bool baseWalkCaptured_ = false;   // baseWalkSpeed_ holds the scene's value
     bool started_ = false;            // Start has run
     bool inRegistry_ = false;         // joined NPCRegistryComponent
+    bool leaving_ = false;            // lost the spawn-chance draw: destroyed at the frame's end
 };
 
 }  // namespace npc

@@ -69,8 +69,8 @@ void AI::CanSeeTarget() {
         } else if (!heardPlayer) {
             player::PlayerParts parts;
             parts.inventory = PlayerWeaponsComponent;
-            const weapons::WeaponBehavior* weapon = parts.currentWeapon();
-            if (weapon != nullptr) WeaponBehaviorComponent = const_cast<weapons::WeaponBehavior*>(weapon);
+            weapons::WeaponBehavior* weapon = parts.currentWeapon();
+            if (weapon != nullptr) WeaponBehaviorComponent = weapon;
             const bool targetOpen = !target || IsPlayerOrLean(target.get());
             if (now > FPSWalker->dropTime + 2.5f && d < listenRange && targetOpen && weapon != nullptr &&
                 weapon->shootStartTime + 2.0f > now && !weapon->silentShots) {
@@ -99,7 +99,7 @@ void AI::CanSeeTarget() {
 
     if (TargetIsLiving()) {
         engine::Transform& to = *target;
-        const bool isPlayer = to.gameObject().activeInHierarchy() && &to == playerTransform.get();
+        const bool isPlayer = &to == playerTransform.get();
         const bool isLean = lean != nullptr && &to == lean;
         targetPos = to.position() + to.up() * targetEyeHeight;
         const engine::Vec3 toTarget = targetPos - myEye;
