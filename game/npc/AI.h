@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "game/common/Layers.h"
 
 namespace engine {
@@ -239,6 +240,8 @@ public:
     engine::Vec3 targetDirection{0.0f};
     /// Where the NPC last aimed.
     engine::Vec3 lastVisibleTargetPosition{0.0f};
+    /// The hit on the target of the last successful sight test (not scene data).
+    engine::RaycastHit attackHit;
     /// The target is the player's lean object.
     bool pursueTarget = false;
     /// The player stands behind this unalerted NPC.
@@ -290,10 +293,17 @@ public:
 
     /// Joins the registry, and leaves the level at once when the spawn chance says so.
     void Awake() override;
-    /// Sets up sounds, animation, speeds and references, and starts a scene-placed NPC.
+    /// Sets up sounds, animation, speeds and references, and starts a scene-placed NPC that
+    /// comes alive again after its first start.
     void OnEnable() override;
+    /// Starts a scene-placed NPC for the first time, once its scene's mesh is baked (the mesh
+    /// is baked after the objects of a load came alive, before they start).
+    void Start() override;
     /// A Brolda turns on breakable furniture that enters its trigger volume and attacks it.
     void OnTriggerEnter(engine::Collider& other) override;
+    /// However the NPC goes (a scene script, a lost spawn draw), it leaves the registry and its
+    /// spawner's list; a kill is counted only by its death.
+    void OnDestroy() override;
 
     /// (Re)starts the NPC's behaviour: hunting, patrolling or standing watch.
     void SpawnNPC();
@@ -333,7 +343,51 @@ public:
     /// One attack: animation, wind-up, a shot from NPCAttack, recovery.
     engine::Routine Shoot();
 
+    /// Makes the player the target: its transform, aimed at a quarter of its capsule's height.
+    void TargetThePlayer();
+    /// Plays one of two voice clips on vocalFx (the first when a draw exceeds 0.5) with a pitch
+    /// of 0.94..1 and the given spatial blend (0..1), unless neither is set or a joke plays.
+    void PlayReply(const engine::AudioClip* first, const engine::AudioClip* second,
+                   float spatialBlend);
+    /// True when `t` is the player's transform or the player's lean object.
+    bool IsPlayerOrLean(const engine::Transform* t) const;
+    /// True when the target is the player, the lean object or an NPC whose AI is enabled.
+    bool TargetIsLiving() const;
+
     static void Describe(engine::TypeBuilder<AI>& t);
+
+private:
+    // Game time in seconds.
+    float Now() const;
+    // Takes the player's references from the scene's player.
+    void FindPlayer();
+    // The player's capsule height x 0.25: where NPCs aim at the player (0 without a capsule).
+    float PlayerEyeHeight() const;
+    // The player's lean object's transform, or null.
+    engine::Transform* LeanTransform() const;
+    // Distance (m) from the NPC to a point.
+    float DistanceTo(engine::Vec3 point) const;
+    // Stops the agent and shows the idle look (speedAmt 0).
+    void Stand();
+    // Sets attackRangeAmt: six times attackRange for 6 s after a hit.
+    void UpdateAttackRange();
+    // Once per enabling: the NPC's colliders stop colliding with the player's capsule.
+    void IgnorePlayerCapsule();
+    // Looks and listens, else asks the registry; true when AttackTarget should take over.
+    bool Perceive();
+    // Follows the player: run beyond twice pickNextDestDist, walk again 2 s after the last run,
+    // stand within pickNextDestDist.
+    void FollowThePlayer();
+    // Starts the routines that run for the NPC's whole life (steps, model yaw).
+    void StartLifeRoutines();
+    // The clip player's idle look (cross-fade) or the animator's idle flags.
+    void ShowIdle();
+
+    float baseWalkSpeed_ = 0.0f;      // walkSpeed as the scene set it, before the level bonus
+    bool baseWalkCaptured_ = false;   // baseWalkSpeed_ holds the scene's value
+    bool started_ = false;            // Start has run
+    bool inRegistry_ = false;         // joined NPCRegistryComponent
+    bool leaving_ = false;            // lost the spawn-chance draw: destroyed at the frame's end
 };
 
 }  // namespace npc

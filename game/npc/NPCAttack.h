@@ -86,6 +86,11 @@ public:
 
     /// Finds the AI, the player, the audio source and the muzzle flash.
     void OnEnable() override;
+    /// Runs a burst: fires again each frame until the burst's shots are out or the target is
+    /// no longer the player, its lean object or a living NPC.
+    void Update() override;
+    /// Shows the muzzle flash for a third of fireRate after a shot, then hides it.
+    void LateUpdate() override;
 
     /// Requests one shot; starts a burst when the weapon is ready.
     void Fire();

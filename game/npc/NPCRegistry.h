@@ -18,6 +18,9 @@ class AI;
 
 class NPCRegistry : public engine::Behaviour {
 public:
+    /// Comes alive before the NPCs of its scene, which join it when they come alive.
+    static constexpr int kExecutionOrder = -50;
+
     /// Every live registered NPC.
     std::vector<engine::Ref<AI>> Npcs;
     /// The player object, from the main camera's CameraControl.
@@ -38,7 +41,9 @@ public:
     /// Finds the player object, its movement component and its transform.
     void Start() override;
 
-    /// Takes an NPC out of the list.
+    /// Adds an NPC to the list (once).
+    void RegisterNPC(AI* NpcAI);
+    /// Takes an NPC out of the list (and every entry whose NPC is gone).
     void UnregisterNPC(AI* NpcAI);
     /// Chooses a target for an idle NPC within `distance` m of `myPos` and writes it into its AI.
     void FindClosestTarget(engine::GameObject* NPC, AI* NpcAIcomponent, engine::Vec3 myPos,
@@ -46,7 +51,17 @@ public:
     /// Orders the allies that follow the player to run to a position (m).
     void MoveFolowingNpcs(engine::Vec3 position);
 
+    /// Whether an NPC of faction `myFaction` picks one of `otherFaction` in the search:
+    /// 1 picks 2 and 3, 2 picks 1 and 3, 3 picks everyone but 3, other factions nobody.
+    static bool Targets(int myFaction, int otherFaction);
+
     static void Describe(engine::TypeBuilder<NPCRegistry>& t);
+
+private:
+    // Takes the player's references from the scene's player.
+    void FindPlayer();
+    // Drops the entries whose NPC was destroyed without leaving the list.
+    void PruneDestroyed();
 };
 
 }  // namespace npc

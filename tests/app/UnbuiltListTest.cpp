@@ -74,8 +74,8 @@ TEST(UnbuiltList, IsSortedTypeOperationLinesWithACount) {
             << name;
     }
     // Two that are surely not built: a lifecycle callback and an operation.
-    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "AI.Awake"), listing.names.end());
-    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "AI.Patrol"), listing.names.end());
+    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "MainMenu.Start"), listing.names.end());
+    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "MainMenu.ShowMenu"), listing.names.end());
 }
 
 TEST(UnbuiltList, StandsAloneOnTheCommandLine) {
