@@ -1,7 +1,9 @@
 // game/weapons/WeaponBehavior.cpp
 #include "game/weapons/WeaponBehavior.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/player/PlayerParts.h"
 #include "game/weapons/AmmoText.h"
 
 namespace weapons {
@@ -33,10 +35,6 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Unbuilt("HandleFireModeAndEmpty")
         .Unbuilt("HandleFireInput")
         .Unbuilt("FireGunPellets")
-        .Unbuilt("HandleDrawAndOffhandInput")
-        .Unbuilt("MeleeShot")
-        .Unbuilt("LaunchShot")
-        .Unbuilt("RunLauncherSteps")
         .Field("haveWeapon", &W::haveWeapon)
         .Field("cycleSelect", &W::cycleSelect)
         .Field("droppable", &W::droppable)
@@ -330,12 +328,39 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Op("Reload", &W::Reload).Unbuilt()
         .Op("reloadddd", &W::reloadddd).Unbuilt()
         .Op("InitializeWeapon", &W::InitializeWeapon).Unbuilt()
-        .Op("delayrocket", &W::delayrocket).Unbuilt();
+        .Op("delayrocket", &W::delayrocket);
 }
 
 void WeaponBehavior::Awake() {
     // Caches the player-side components and sound sources, remembers the mesh's pose, hides the
     // muzzle flash, clamps the ammunition counts and sets the clip speeds.
+    // Built so far: the player-side components, the holder's sources and the clip players.
+    myTransform = transform();
+    player::PlayerParts parts = player::PlayerParts::Of(gameObject());
+    if (!parts) parts = player::PlayerParts::InScene();
+    playerObj = parts.playerObj;
+    weaponObj = parts.weaponObj;
+    if (parts.cameraObj) mainCamTransform = parts.cameraObj->transform();
+    FPSPlayerComponent = parts.health;
+    FPSWalkerComponent = parts.walker;
+    IronsightsComponent = parts.sights;
+    PlayerWeaponsComponent = parts.inventory;
+    InputComponent = parts.input;
+    MouseLookComponent = parts.mouseLook;
+    WeaponEffectsComponent = parts.weaponEffects;
+    WeaponPivotComponent = parts.weaponPivot;
+    VisibleBodyComponent = parts.visibleBody;
+    CameraControlComponent = parts.cameraControl;
+    capsule = parts.capsule;
+    if (engine::GameObject* holder = weaponObj.get()) {
+        const std::vector<engine::AudioSource*> sources = holder->GetComponents<engine::AudioSource>();
+        if (!sources.empty()) firefx = autoFireAsource1 = sources[0];
+        if (sources.size() > 1) otherfx = sources[1];
+        if (sources.size() > 2) autoFireAsource2 = sources[2];
+    }
+    AnimationComponent = gameObject().GetComponent<engine::Animation>();
+    if (engine::GameObject* mesh = weaponMesh.get()) WeaponAnimationComponent = mesh->GetComponent<engine::Animation>();
+    if (parts.cameraObj) CameraAnimationComponent = parts.cameraObj->GetComponent<engine::Animation>();
 }
 
 void WeaponBehavior::Update() {
