@@ -28,6 +28,9 @@ constexpr std::array kKeys{
     KeyBinding{SDL_SCANCODE_X, "Lean Right"},
     // The world and the view.
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
+    // Weapons: the offhand strike and the offhand grenade (held to draw, let go to throw).
+    KeyBinding{SDL_SCANCODE_V, "Melee Attack"},
+    KeyBinding{SDL_SCANCODE_G, "Throw Grenade"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},
@@ -67,6 +70,7 @@ std::optional<std::string_view> ButtonForMouse(Uint8 mouseButton) {
     switch (mouseButton) {
         case SDL_BUTTON_LEFT: return "Fire";
         case SDL_BUTTON_RIGHT: return "Zoom";
+        case SDL_BUTTON_MIDDLE: return "Melee Attack";
         default: return std::nullopt;
     }
 }

@@ -23,6 +23,8 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Lean Left", "向左探身"},
     {"Lean Right", "向右探身"},
     {"Toggle Flashlight", "手电筒"},
+    {"Melee Attack", "近战攻击"},
+    {"Throw Grenade", "投掷手雷"},
 };
 
 std::string_view LabelOf(std::string_view name) {

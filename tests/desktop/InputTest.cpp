@@ -18,7 +18,7 @@ namespace {
 // those get no control, so that no key of the window does nothing).
 const std::set<std::string, std::less<>> kGameButtons = {
     "Left", "Right", "Forward", "Back", "Fire", "Zoom", "Jump", "Crouch", "Prone",
-    "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Pause"};
+    "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Melee Attack", "Throw Grenade", "Pause"};
 
 TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
     std::set<std::string, std::less<>> bound;
@@ -32,7 +32,7 @@ TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
         EXPECT_TRUE(kGameButtons.count(b.name)) << "pad button holds unknown \"" << b.name << "\"";
         bound.emplace(b.name);
     }
-    for (const Uint8 mouse : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) bound.emplace(*ButtonForMouse(mouse));
+    for (const Uint8 mouse : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) bound.emplace(*ButtonForMouse(mouse));
     for (const std::string& name : kGameButtons) EXPECT_TRUE(bound.count(name)) << "nothing holds \"" << name << "\"";
 }
 
@@ -42,15 +42,16 @@ TEST(KeyMapTest, KeysMouseAndPadMapToTheirNames) {
         {SDL_SCANCODE_S, "Back"},     {SDL_SCANCODE_D, "Right"},    {SDL_SCANCODE_Q, "Lean Left"},
         {SDL_SCANCODE_SPACE, "Jump"}, {SDL_SCANCODE_C, "Crouch"},   {SDL_SCANCODE_Z, "Prone"},
         {SDL_SCANCODE_LSHIFT, "Sprint"}, {SDL_SCANCODE_X, "Lean Right"}, {SDL_SCANCODE_ESCAPE, "Pause"},
-        {SDL_SCANCODE_P, "Pause"},    {SDL_SCANCODE_F, "Toggle Flashlight"}};
+        {SDL_SCANCODE_P, "Pause"},    {SDL_SCANCODE_F, "Toggle Flashlight"}, {SDL_SCANCODE_V, "Melee Attack"},
+        {SDL_SCANCODE_G, "Throw Grenade"}};
     for (const auto& [key, name] : keys) EXPECT_EQ(ButtonForKey(key), name) << SDL_GetScancodeName(key);
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F12), std::nullopt) << "F12 is the front end's screenshot key";
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F3), std::nullopt) << "F3 is the front end's frame-time overlay";
     // Inputs the game does not act on have no key.
-    for (const SDL_Scancode idle : {SDL_SCANCODE_E, SDL_SCANCODE_R, SDL_SCANCODE_V, SDL_SCANCODE_TAB, SDL_SCANCODE_1, SDL_SCANCODE_F1}) {
+    for (const SDL_Scancode idle : {SDL_SCANCODE_E, SDL_SCANCODE_R, SDL_SCANCODE_H, SDL_SCANCODE_TAB, SDL_SCANCODE_1, SDL_SCANCODE_F1}) {
         EXPECT_EQ(ButtonForKey(idle), std::nullopt) << SDL_GetScancodeName(idle);
     }
-    EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), std::nullopt);
+    EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), "Melee Attack");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_LEFT), "Fire");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_RIGHT), "Zoom");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_X1), std::nullopt);
