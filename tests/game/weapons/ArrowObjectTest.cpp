@@ -3,6 +3,8 @@
 // off or lets them go, and going back to the pool; the damage of a full and an undrawn arrow.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/math/Math.h"
@@ -41,6 +43,7 @@ struct ReachCase {
     float wall;      // distance of the wall's near face ahead of the arrow, metres
     bool sticks;     // the look-ahead reaches it in the first frame
 };
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.draw << " draw, wall at " << c.wall; }
 
 class ArrowReachTest : public ArrowObjectTest, public ::testing::WithParamInterface<ReachCase> {};
 
@@ -193,6 +196,7 @@ struct DamageCase {
     float draw;
     float damage;  // what a robot (unscaled damage) loses
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.draw << " draw"; }
 
 class ArrowDamageTest : public ArrowObjectTest, public ::testing::WithParamInterface<DamageCase> {};
 

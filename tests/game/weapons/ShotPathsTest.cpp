@@ -4,6 +4,8 @@
 // barrel; and, where the NPCs' damage is built, the bow's damage and the knife's backstab.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/math/Math.h"
@@ -71,6 +73,7 @@ struct SideCase {
     const char* mesh;     // the weapon's swing clip
     bool sideAfter;
 };
+void PrintTo(const SideCase& c, std::ostream* os) { *os << (c.strike ? "strike" : "swing") << (c.swingSide ? " after a left" : "") << (c.canBackstab ? " behind" : ""); }
 
 class SwingSideTest : public SwingTest, public ::testing::WithParamInterface<SideCase> {};
 
@@ -134,6 +137,7 @@ struct DrawCase {
     float force;         // the launch impulse, N s
     float fuse;          // a grenade's fuse, s
 };
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.draw << " draw"; }
 
 class LaunchDrawTest : public LaunchTest, public ::testing::WithParamInterface<DrawCase> {};
 
@@ -229,6 +233,7 @@ struct BowDamageCase {
     float heldSeconds;  // of a 3 s full draw
     float damage;       // what a robot (unscaled damage) loses: 50 and up to 20 more
 };
+void PrintTo(const BowDamageCase& c, std::ostream* os) { *os << c.heldSeconds << " s held"; }
 
 class BowDamageTest : public LaunchTest, public ::testing::WithParamInterface<BowDamageCase> {};
 
@@ -260,6 +265,7 @@ struct BackstabCase {
     bool playerIsBehind;
     float lost;  // hit points a zombie loses to a 1-point knife swing (× 1000 for the living)
 };
+void PrintTo(const BackstabCase& c, std::ostream* os) { *os << (c.playerIsBehind ? "from behind" : "from the front"); }
 
 class BackstabTest : public SwingTest, public ::testing::WithParamInterface<BackstabCase> {};
 
