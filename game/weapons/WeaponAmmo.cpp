@@ -28,6 +28,8 @@ void WeaponBehavior::reloadddd() {
 
 void WeaponBehavior::InitializeWeapon() {
     // Readies the weapon as it is raised: sound sources, ready delay, "Ready" clip and sound.
+    // Built so far: the shorter delay of a weapon that comes back after an offhand throw.
+    ReturnFromOffhandThrow();
 }
 
 }  // namespace weapons
