@@ -91,6 +91,8 @@ void ArrowObject::InitializeProjectile() {
     if (engine::BoxCollider* box = myBoxCol.get()) {
         box->size = initialColSize;
         box->isTrigger = true;
+        // The last blast of its charge may have switched it off.
+        box->SetEnabled(true);
     }
     startTime = Now();
     if (engine::Rigidbody* body = myRigidbody.get()) body->isKinematic = false;
@@ -206,7 +208,10 @@ void ArrowObject::HitTarget(const WeaponBehavior::ShotHit& rayHit) {
 void ArrowObject::Release() {
     transform().SetParent(nullptr);
     if (engine::Rigidbody* body = myRigidbody.get()) body->isKinematic = false;
-    if (engine::BoxCollider* box = myBoxCol.get()) box->isTrigger = false;
+    if (engine::BoxCollider* box = myBoxCol.get()) {
+        box->isTrigger = false;
+        box->SetEnabled(true);
+    }
     gameObject().SetTag("Usable");
     falling = true;
 }

@@ -22,7 +22,7 @@ void GrenadeObject::OnEnable() { startTime = engine::time().time(); }
 
 void GrenadeObject::Update() {
     if (!(engine::time().time() > startTime + fuseTimeAmt)) return;
-    // More than its hit points, so that whatever it took before the blast goes off now.
+    // One more than the hit points it has left: it goes off whatever it took before.
     if (npc::ExplosiveObject* explosive = ExplosiveObjectComponent.get()) {
         explosive->ApplyDamage(explosive->hitPoints + 1.0f);
     }

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsQueries.h"
 #include "game/common/HitRouting.h"
 #include "game/common/Layers.h"
+#include "game/npc/ExplosiveObject.h"
 #include "game/player/CameraControl.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/InputControl.h"
@@ -374,7 +375,16 @@ void WeaponBehavior::LaunchOne() {
             engine::Physics::IgnoreCollision(*collider, *body);
         }
     }
-    if (auto* arrow = launched->GetComponent<ArrowObject>()) {
+    auto* arrow = launched->GetComponent<ArrowObject>();
+    if (auto* charge = launched->GetComponent<npc::ExplosiveObject>()) {
+        // A pooled charge goes off once per launch: ready again. A grenade's charge sends it back
+        // to its pool after the blast; an arrow goes back by itself.
+        charge->hitPoints = charge->initialHitPoints;
+        charge->detonated = false;
+        charge->audioPlayed = false;
+        if (arrow == nullptr) charge->objectPoolIndex = projectilePoolIndex;
+    }
+    if (arrow != nullptr) {
         arrow->InitializeProjectile();
         arrow->damageAddAmt = fireHoldMult * arrow->damageAdd;
         // The draw power itself (not force × power / force, which is 0/0 for a bow without force).

@@ -119,8 +119,11 @@ TEST_F(ArrowObjectTest, DropsWhenWhatHoldsItIsSwitchedOff) {
     Frames(1);
     ASSERT_TRUE(arrow.hit);
     arm.GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    // The blast of the arrow's own charge switches a plain explosive's box off.
+    arrow.gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false);
     Frames(1);
     EXPECT_TRUE(arrow.falling);
+    EXPECT_TRUE(arrow.gameObject().GetComponent<engine::BoxCollider>()->enabled()) << "it lands on the floor";
     EXPECT_EQ(arrow.transform().parent(), nullptr) << "let go of the body part";
     EXPECT_FALSE(arrow.gameObject().GetComponent<engine::Rigidbody>()->isKinematic);
     EXPECT_FALSE(arrow.gameObject().GetComponent<engine::BoxCollider>()->isTrigger);

@@ -203,12 +203,9 @@ TEST_F(OffhandThrowTest, TheGrenadeIsThrownAndThePreviousWeaponComesBackReadySoo
     Seconds(1.5f);
     EXPECT_EQ(inventory->currentWeapon, 1) << "the rifle is back";
     EXPECT_FALSE(inventory->offhandThrowActive);
-    // The rifle's raise asks for the shorter delay of a return from a throw.
-    if (Unbuilt("WeaponBehavior.InitializeWeapon")) {
-        EXPECT_TRUE(rifle.isOffhandThrow) << "raised as a return from the throw";
-        rifle.ReturnFromOffhandThrow();
-    }
+    // The rifle's raise takes the shorter delay of a return from a throw.
     EXPECT_FLOAT_EQ(rifle.readyTimeAmt, 0.6f * 0.4f);
+    EXPECT_FALSE(rifle.isOffhandThrow);
 }
 
 class StrikeTest : public MeleeRig {

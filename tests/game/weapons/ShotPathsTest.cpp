@@ -188,6 +188,24 @@ TEST_F(LaunchTest, TheProjectileAppearsAheadOfTheCameraAndIgnoresThePlayer) {
     EXPECT_NEAR(second.transform().position().z, 0.5f, 0.05f) << "dead-zone aiming spawns at 0.5 m";
 }
 
+TEST_F(LaunchTest, EveryLaunchHasItsChargeReadyAndAGrenadeKnowsItsPool) {
+    WeaponBehavior& grenades = Grenades();
+    for (const engine::Ref<engine::GameObject>& copy : OrvObjectPool::instance->objRegistry[kGrenadeEntry].pooledObjs) {
+        npc::ExplosiveObject& spent = *copy->GetComponent<npc::ExplosiveObject>();
+        spent.initialHitPoints = 1.0f;
+        spent.hitPoints = -4.0f;
+        spent.detonated = true;
+    }
+    engine::GameObject& grenade = Launch(grenades, 0.0f);
+    const npc::ExplosiveObject& charge = *grenade.GetComponent<npc::ExplosiveObject>();
+    EXPECT_FALSE(charge.detonated);
+    EXPECT_FLOAT_EQ(charge.hitPoints, 1.0f);
+    EXPECT_EQ(charge.objectPoolIndex, kGrenadeEntry) << "back to its pool after the blast";
+
+    engine::GameObject& arrow = Launch(Bow(), 0.0f);
+    EXPECT_EQ(arrow.GetComponent<npc::ExplosiveObject>()->objectPoolIndex, 0) << "an arrow goes back by itself";
+}
+
 TEST_F(LaunchTest, ASpentPoolEntryLaunchesNothingButTheShotCounts) {
     WeaponBehavior& bow = Bow();
     bow.doReload = true;
