@@ -129,6 +129,9 @@ void ArrowObject::Update() {
         ReturnToPool();
         return;
     }
+    // The blast of its own charge switches the box off as it would a barrel's; a stuck arrow
+    // keeps it, to be picked up and to land on the floor when it drops.
+    if (engine::BoxCollider* box = myBoxCol.get(); box != nullptr && !box->enabled()) box->SetEnabled(true);
     // What holds the arrow was switched off (a body part of an NPC that died, a broken piece):
     // the arrow drops.
     if (!falling) {

@@ -96,6 +96,10 @@ TEST_F(ArrowObjectTest, SticksInWhatItHitsAndMovesWithIt) {
     EXPECT_FLOAT_EQ(size.y, 0.1f);
     EXPECT_FLOAT_EQ(size.z, 0.6f);
     EXPECT_NEAR(arrow.transform().position().z, 0.3f, 1e-3f) << "at the hit point on the crate's face";
+    // What the blast of its charge does to an explosive's box.
+    arrow.gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    Frames(1);
+    EXPECT_TRUE(arrow.gameObject().GetComponent<engine::BoxCollider>()->enabled()) << "a stuck arrow keeps its box";
 
     crate.transform().SetPosition(crate.transform().position() + engine::Vec3(2.0f, 0.0f, 0.0f));
     Frames(1);

@@ -156,9 +156,6 @@ protected:
     void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }
     float Now() const { return world.time().time(); }
 
-    /// The clip names playing on a clip player.
-    static bool Playing(const engine::Animation& anim, const char* clip) { return anim.IsPlaying(clip); }
-
     engine::World world;
     engine::PhysicsWorld& physics = world.AddSubsystem<engine::PhysicsWorld>(world);
     engine::Input& input = world.AddSubsystem<engine::Input>();
