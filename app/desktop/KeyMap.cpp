@@ -51,6 +51,9 @@ constexpr std::array kKeys{
     KeyBinding{SDL_SCANCODE_N, "Select Next Grenade"},
     // The weapon panel (its buttons want the cursor: the panel frees it while it is up).
     KeyBinding{SDL_SCANCODE_TAB, "Weapon Panel"},
+    // Weapons: the offhand strike and the offhand grenade (held to draw, let go to throw).
+    KeyBinding{SDL_SCANCODE_V, "Melee Attack"},
+    KeyBinding{SDL_SCANCODE_G, "Throw Grenade"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},
@@ -91,6 +94,7 @@ std::optional<std::string_view> ButtonForMouse(Uint8 mouseButton) {
     switch (mouseButton) {
         case SDL_BUTTON_LEFT: return "Fire";
         case SDL_BUTTON_RIGHT: return "Zoom";
+        case SDL_BUTTON_MIDDLE: return "Melee Attack";
         default: return std::nullopt;
     }
 }

@@ -41,6 +41,8 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Drop Weapon", "丢下武器"},
     {"Select Next Grenade", "切换手雷"},
     {"Weapon Panel", "武器面板"},
+    {"Melee Attack", "近战攻击"},
+    {"Throw Grenade", "投掷手雷"},
 };
 
 std::string_view LabelOf(std::string_view name) {

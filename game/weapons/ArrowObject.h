@@ -67,14 +67,21 @@ public:
     /// Seconds after launch before the mesh is shown (set at launch).
     float visibleDelay = 0.0f;
 
-    /// Finds the player component through the main camera.
+    /// Finds the player component and the player's capsule through the main camera.
     void Start() override;
+    /// In flight: shows the mesh after visibleDelay, tests the ray ahead, turns along the
+    /// velocity and goes back to the pool 3 s after the launch without a hit. Stuck: falls once
+    /// the collider it hit is switched off, and goes back to the pool waitDuration s after the hit.
+    void Update() override;
     /// Launch set-up, called right after the arrow is taken from the pool: hidden, a trigger,
     /// flying, under the pool object, at its launch scale.
     void InitializeProjectile();
     /// Sticks the arrow into what the ray test found, fires its charge, deals the damage of
     /// this shot and shows a melee impact; does nothing once the arrow has hit.
     void HitTarget(const WeaponBehavior::ShotHit& rayHit);
+    /// Lets a stuck arrow go: detached from what holds it, a solid falling body the player may
+    /// pick up ("Usable"). Pickups and NPC bodies that go away do the same to the arrows in them.
+    void Release();
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<ArrowObject>& t);
@@ -82,6 +89,10 @@ public:
 private:
     /// Result of the last ray test ahead of the arrow.
     WeaponBehavior::ShotHit arrowRayHit;
+    /// The player's body capsule, which the arrow flies through.
+    engine::Ref<engine::CapsuleCollider> playerCapsule;
+    /// Back under the pool object and into the pool entry it came from.
+    void ReturnToPool();
 };
 
 }  // namespace weapons

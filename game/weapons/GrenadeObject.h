@@ -27,6 +27,9 @@ public:
     void Awake() override;
     /// Armed: the fuse starts now.
     void OnEnable() override;
+    /// Once the fuse has burnt down, sets the explosive off (every later frame too: the
+    /// explosive goes off once).
+    void Update() override;
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<GrenadeObject>& t);

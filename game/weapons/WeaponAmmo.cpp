@@ -294,11 +294,7 @@ void WeaponBehavior::InitializeWeapon() {
             if (engine::AnimationState* fire = mesh->GetState("Fire")) fire->SetNormalizedTime(1.0f);
         }
     }
-    if (isOffhandThrow) {
-        isOffhandThrow = false;
-        readyTimeAmt = readyTime * offhandThrowReadyMod;
-        return;
-    }
+    if (ReturnFromOffhandThrow()) return;  // back from an offhand throw: the shorter delay
     readyTimeAmt = readyTime;
     if (engine::AudioSource* other = otherfx.get()) other->PlayOneShot(readySnd, 1.0f);
     if (!(PlayerWeaponsComponent && PlayerWeaponsComponent->offhandThrowActive)) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/common/Layers.h"
 #include "game/player/CameraControl.h"
@@ -34,10 +35,6 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Unbuilt("UpdateShading")
         .Unbuilt("FadeMuzzleFlash")
         .Unbuilt("UpdateWeaponLight")
-        .Unbuilt("HandleDrawAndOffhandInput")
-        .Unbuilt("MeleeShot")
-        .Unbuilt("LaunchShot")
-        .Unbuilt("RunLauncherSteps")
         .Field("haveWeapon", &W::haveWeapon)
         .Field("cycleSelect", &W::cycleSelect)
         .Field("droppable", &W::droppable)
@@ -331,7 +328,7 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Op("Reload", &W::Reload)
         .Op("reloadddd", &W::reloadddd)
         .Op("InitializeWeapon", &W::InitializeWeapon)
-        .Op("delayrocket", &W::delayrocket).Unbuilt();
+        .Op("delayrocket", &W::delayrocket);
 }
 
 void WeaponBehavior::Awake() {

@@ -685,6 +685,33 @@ public:
     engine::Routine LaunchShot();
     /// The launcher's and the minigun's steps when a shot leaves.
     void RunLauncherSteps();
+    /// The raise's ready delay after an offhand grenade throw: when the weapon comes back from
+    /// one (isOffhandThrow), clears the flag, sets readyTimeAmt = readyTime × offhandThrowReadyMod
+    /// and answers true; false (nothing changed) otherwise. InitializeWeapon asks it first.
+    bool ReturnFromOffhandThrow();
+
+private:
+    // WeaponMelee.cpp: the pieces of the steps above.
+    /// The draw, release and shot release of a fire-on-release weapon, this frame.
+    void DrawAndRelease(float now);
+    /// The draw's clips and sound, and the draw state, at the start of a draw.
+    void StartDraw(bool offhandThrow);
+    /// Starts an offhand strike on its input, and ends one that has run its time.
+    void OffhandStrike(float now);
+    /// This weapon is the inventory's current grenade.
+    bool IsOffhandGrenade() const;
+    /// A reload under way holds the release's clip and shot back.
+    bool ReloadHoldsRelease() const;
+    /// The swing's clips on the camera and the mesh, alternating sides.
+    void Swing(bool strike);
+    /// One swing cast's hit: the push, the damage through the hit routing, the melee impact.
+    void MeleeHit(const ShotHit& hit, engine::Vec3 directionArg);
+    /// The bat's hit sound.
+    void PlayBatSound();
+    /// lookDirection for the current pellet: from the chest point to the aim point.
+    void UpdateLookDirection();
+    /// One projectile of a launch, from the pool, pushed along the aim.
+    void LaunchOne();
 
 private:
     // WeaponBehavior.cpp (Awake) and WeaponAmmo.cpp (InitializeWeapon): the set-up's shared part.

@@ -21,7 +21,8 @@ const std::set<std::string, std::less<>> kGameButtons = {
     "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Use", "Pause",
     "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4", "Select Weapon 5", "Select Weapon 6",
     "Select Weapon 7", "Select Weapon 8", "Select Weapon 9", "Select Previous Weapon", "Select Next Weapon", "Holster Weapon",
-    "Drop Weapon", "Select Next Grenade", "Weapon Panel", "Reload", "Fire Mode"};
+    "Drop Weapon", "Select Next Grenade", "Weapon Panel", "Reload", "Fire Mode", "Melee Attack",
+    "Throw Grenade"};
 
 TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
     std::set<std::string, std::less<>> bound;
@@ -35,7 +36,7 @@ TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
         EXPECT_TRUE(kGameButtons.count(b.name)) << "pad button holds unknown \"" << b.name << "\"";
         bound.emplace(b.name);
     }
-    for (const Uint8 mouse : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) bound.emplace(*ButtonForMouse(mouse));
+    for (const Uint8 mouse : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) bound.emplace(*ButtonForMouse(mouse));
     for (const std::string& name : kGameButtons) EXPECT_TRUE(bound.count(name)) << "nothing holds \"" << name << "\"";
 }
 
@@ -49,15 +50,15 @@ TEST(KeyMapTest, KeysMouseAndPadMapToTheirNames) {
         {SDL_SCANCODE_1, "Select Weapon 1"}, {SDL_SCANCODE_9, "Select Weapon 9"}, {SDL_SCANCODE_LEFTBRACKET, "Select Previous Weapon"},
         {SDL_SCANCODE_RIGHTBRACKET, "Select Next Weapon"}, {SDL_SCANCODE_H, "Holster Weapon"}, {SDL_SCANCODE_T, "Drop Weapon"},
         {SDL_SCANCODE_N, "Select Next Grenade"}, {SDL_SCANCODE_TAB, "Weapon Panel"}, {SDL_SCANCODE_R, "Reload"},
-        {SDL_SCANCODE_B, "Fire Mode"}};
+        {SDL_SCANCODE_B, "Fire Mode"}, {SDL_SCANCODE_V, "Melee Attack"}, {SDL_SCANCODE_G, "Throw Grenade"}};
     for (const auto& [key, name] : keys) EXPECT_EQ(ButtonForKey(key), name) << SDL_GetScancodeName(key);
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F12), std::nullopt) << "F12 is the front end's screenshot key";
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F3), std::nullopt) << "F3 is the front end's frame-time overlay";
     // Inputs the game does not act on have no key.
-    for (const SDL_Scancode idle : {SDL_SCANCODE_V, SDL_SCANCODE_F1}) {
+    for (const SDL_Scancode idle : {SDL_SCANCODE_F1}) {
         EXPECT_EQ(ButtonForKey(idle), std::nullopt) << SDL_GetScancodeName(idle);
     }
-    EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), std::nullopt);
+    EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), "Melee Attack");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_LEFT), "Fire");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_RIGHT), "Zoom");
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_X1), std::nullopt);

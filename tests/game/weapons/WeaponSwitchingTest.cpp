@@ -287,9 +287,9 @@ TEST_F(GrenadeTest, APickedGrenadeIsShownForASecondThenThePreviousWeaponReturns)
     EXPECT_EQ(inventory->currentWeapon, 5);
     Frames(60);
     EXPECT_EQ(inventory->currentWeapon, 2) << "back after the second";
-    // Raised back after the grenade: its ready time is shortened, and the mark is used up.
-    EXPECT_FLOAT_EQ(weapons[2]->readyTimeAmt, weapons[2]->readyTime * weapons[2]->offhandThrowReadyMod);
-    EXPECT_FALSE(weapons[2]->isOffhandThrow);
+    EXPECT_FLOAT_EQ(weapons[2]->readyTimeAmt, weapons[2]->readyTime * weapons[2]->offhandThrowReadyMod)
+        << "its ready time is shortened";
+    EXPECT_FALSE(weapons[2]->isOffhandThrow) << "for this raise only";
 }
 
 TEST_F(GrenadeTest, TheOffhandGrenadeIsRaisedAndThePreviousWeaponReturnsAfterTheThrow) {
