@@ -4,6 +4,7 @@ target_sources(game_code PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/AmmoPickup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Ammopickupmore.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ArrowObject.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EffectRecord.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FadeOutDecals.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FoodPickup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GrenadeObject.cpp

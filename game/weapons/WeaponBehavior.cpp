@@ -350,7 +350,10 @@ void WeaponBehavior::Update() {
     UpdateWeaponLight();
 }
 
-void WeaponBehavior::LateUpdate() { UpdateRoll(); }
+void WeaponBehavior::LateUpdate() {
+    UpdateRoll();
+    HoldPlayerFlashlight();
+}
 
 }  // namespace weapons
 
