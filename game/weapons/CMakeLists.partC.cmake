@@ -11,6 +11,7 @@ target_sources(game_code PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/HealthPickup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MultiDimensionalPool.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OrvObjectPool.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PickupParts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayAudioAtPos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShellEjection.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WeaponEffects.cpp
