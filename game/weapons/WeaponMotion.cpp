@@ -222,6 +222,7 @@ void WeaponBehavior::HoldOrientation() {
 void WeaponBehavior::UpdateRoll() {
     const engine::Time& time = engine::time();
     if (!doWeaponRoll || time.timeScale <= 0.0f || time.deltaTime <= 0.0f) return;
+    FindPlayerParts();
     engine::GameObject* mesh = weaponMesh.get();
     const player::FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     if (mesh == nullptr || walker == nullptr) return;

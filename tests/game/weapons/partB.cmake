@@ -2,3 +2,5 @@
 game_add_test(test_game_weapons_b
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/WeaponDataModelTest.cpp
     LIBS game)
+# The held weapon's poses, sprint clip, aim ray, orientation, roll, kick and view climb.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponMotionTest.cpp)
