@@ -6,3 +6,5 @@ game_add_test(test_game_weapons_c
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolTest.cpp)
 # The cap on the object pool's copies per entry.
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolCapTest.cpp)
+# Impact effects, the explosion effect and bullet marks.
+target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponEffectsTest.cpp)
