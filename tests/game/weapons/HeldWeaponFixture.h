@@ -1,9 +1,11 @@
 // tests/game/weapons/HeldWeaponFixture.h: a player held still for the weapon's frame steps. The
-// player object stays switched off, so its walker, sights and view keep the values a case gives
-// them (none of their own frames runs) while the case calls the weapon's steps itself at the
-// game times it sets.
+// player's components (its walker, sights, view, inventory and the weapon itself) come alive but
+// stay switched off, so they keep the values a case gives them (none of their own frames runs)
+// while the case calls the weapon's steps itself at the game times it sets; routines can still
+// be started on them, and the main camera finds the player as in a level.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -44,6 +46,12 @@ struct HeldPlayer : game::test::FreshStartFirst {
         weapon = &gunObj.AddComponent<WeaponBehavior>();
         weapon->weaponMesh = meshObj;
         meshClips = &meshObj.AddComponent<engine::Animation>();
+        for (engine::Behaviour* part : std::initializer_list<engine::Behaviour*>{
+                 fps, input, walker, sights, control, look, inventory, weapon}) {
+            part->SetEnabled(false);
+        }
+        playerObj.SetActive(true);
+        world.FlushStarts();
         // Standing still, on the ground, nothing pressed: the weapon's firing pose.
         walker->grounded = true;
     }

@@ -8,3 +8,5 @@ target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolT
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolCapTest.cpp)
 # Impact effects, the explosion effect and bullet marks.
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponEffectsTest.cpp)
+# Shells: ejection, release from the weapon and return to the pool.
+target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShellEjectionTest.cpp)
