@@ -10,3 +10,5 @@ target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ObjectPoolC
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponEffectsTest.cpp)
 # Shells: ejection, release from the weapon and return to the pool.
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShellEjectionTest.cpp)
+# Weapon, ammunition, health and page pickups.
+target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PickupTest.cpp)
