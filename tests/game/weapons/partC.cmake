@@ -12,3 +12,5 @@ target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponEffec
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ShellEjectionTest.cpp)
 # Weapon, ammunition, health and page pickups.
 target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PickupTest.cpp)
+# The prize box: its odds, rounds and prizes.
+target_sources(test_game_weapons_c PRIVATE ${CMAKE_CURRENT_LIST_DIR}/PrizeBoxTest.cpp)
