@@ -17,6 +17,7 @@
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
 #include "engine/store/Store.h"
+#include "game/weapons/EffectRecord.h"
 
 namespace app {
 namespace {
@@ -107,9 +108,13 @@ RunResult RunHeadless(const RunOptions& options) {
     engine::Store& store = session->store();
 
     // Notes the run time of everything written since the last call.
+    // The weapon effects of this run, which a headless run cannot show, go into the report.
+    weapons::EffectRecord::Clear();
+    weapons::EffectRecord::SetRecording(true);
     auto stamp = [&] {
         while (record.logTimes.size() < engine::Log::Lines().size()) record.logTimes.push_back(now);
         while (record.callTimes.size() < host.calls().size()) record.callTimes.push_back(now);
+        while (record.effectTimes.size() < weapons::EffectRecord::Events().size()) record.effectTimes.push_back(now);
         transcript.Clicks(record.clicks);
         transcript.Flush(now, &host);
     };
