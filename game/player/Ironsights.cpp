@@ -30,6 +30,7 @@ void Ironsights::Start() {
 }
 
 void Ironsights::Update() {
+    PlaceWeapon();
     progress::FPSPlayer* player = player_.get();
     const InputControl* input = input_.get();
     if (player == nullptr || input == nullptr) return;
@@ -45,6 +46,17 @@ void Ironsights::Update() {
                                                      : weapon == nullptr || weapon->showAimingCrosshair);
         if (cross->activeSelf() != shown) cross->SetActive(shown);
     }
+}
+
+void Ironsights::PlaceWeapon() {
+    // The weapon in hand sits at the holder's centre, lowered by the switch and climb offsets.
+    // It closes a fixed share of the distance each frame, like the game's other small motions,
+    // so a newly raised weapon rises into place and an outgoing one sinks while it is lowered.
+    engine::Transform* held = gun.get();
+    if (held == nullptr) return;
+    const engine::Vec3 target(0.0f, switchMove + climbMove, 0.0f);
+    const engine::Vec3 now = held->localPosition();
+    held->SetLocalPosition(now + (target - now) * kPlaceShare);
 }
 
 }  // namespace player

@@ -48,8 +48,13 @@ public:
     void Update() override;
 
     static void Describe(engine::TypeBuilder<Ironsights>& t);
+    /// Share of the distance to its place the weapon in hand closes each frame, 0..1.
+    static constexpr float kPlaceShare = 0.15f;
 
 private:
+    /// Moves the weapon in hand toward its place: the holder's centre, lowered by switchMove
+    /// and climbMove.
+    void PlaceWeapon();
     engine::Ref<progress::FPSPlayer> player_;
     engine::Ref<InputControl> input_;
 };

@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Types.h"
+#include "game/player/PlayerParts.h"
 
 namespace engine {
 template <class T>
@@ -153,6 +154,11 @@ public:
     /// Comes alive: refreshes the panel locks, caches components, numbers the weapons, raises
     /// the first weapon.
     void Awake() override;
+    /// The frame: the offhand grenade's return, the switching inputs (grenade, offhand grenade,
+    /// drop, death drop, previous/next, number keys), the switch timers, the paused weapon sound.
+    void Update() override;
+    /// After every frame update: the holder follows the main camera.
+    void LateUpdate() override;
 
     // --- Inventory operations -----------------------------------------------------------------
     /// The timed switch to weapon `index` (0 .. weaponOrder size − 1); every selection uses it.
@@ -210,6 +216,37 @@ public:
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<PlayerWeapons>& t);
+
+    /// Seconds a switch keeps the switching inputs locked out.
+    static constexpr float kSwitchSeconds = 0.87f;
+    /// Seconds a sprint pose change keeps the drop and cycling inputs locked out.
+    static constexpr float kSprintSwitchSeconds = 0.44f;
+    /// Seconds a grenade picked with the grenade-select input blocks another pick.
+    static constexpr float kGrenadeDisplaySeconds = 2.0f;
+    /// Number of video slots of the unlock panel ("ShowVideo0" .. "ShowVideo8").
+    static constexpr int kVideoSlots = 9;
+
+    /// The weapon component of weapon number `index`; null outside the list or without one.
+    WeaponBehavior* WeaponAt(int index) const;
+    /// Starts the SelectWeapon routine under its name.
+    void StartSelect(int index, bool isOffhandThrow, bool endOffhandThrow);
+
+private:
+    // The player's parts, found when the inventory comes alive.
+    player::PlayerParts parts_;
+
+    // The switching inputs of the frame (step 2 of the frame), once the gate let them through.
+    void HandleSwitchInputs();
+    // Previous and next: the scans of the weapon numbers with their wrap.
+    void CycleWeapons();
+    // The number keys and the holster.
+    void HandleNumberKeys();
+    // True when weapon `index` can be reached by cycling: owned and cycleSelect.
+    bool Eligible(int index) const;
+    // A locked panel button of video slot `slot` (0..8): asks for the video, or selects.
+    void VideoSlotButton(int slot);
+    // Selects what video slot `slot` unlocks (slot 7 alternates, slot 8 the offhand grenade).
+    void SelectSlotWeapon(int slot);
 };
 
 }  // namespace weapons

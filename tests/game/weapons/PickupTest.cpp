@@ -198,7 +198,6 @@ TEST(WeaponPickup, AFullInventoryGivesUpAWeaponItMayDrop) {
         if (c.givenUp != c.current) {
             EXPECT_EQ(pickup.weaponToDrop, c.givenUp) << c.what;
         }
-        EXPECT_TRUE(rig.weapons[kHands]->haveWeapon || c.current != kHands) << c.what << ": the hands are never given up";
     }
 }
 

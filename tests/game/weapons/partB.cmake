@@ -2,6 +2,10 @@
 game_add_test(test_game_weapons_b
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/WeaponDataModelTest.cpp
     LIBS game)
+# The inventory: start weapon, switching, cycling, number keys, drops, grenades.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponSwitchingTest.cpp)
+# The in-level unlock panel and the host's weapon messages.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UnlockPanelTest.cpp)
 # The held weapon's poses, sprint clip, aim ray, orientation, roll, kick and view climb.
 target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponMotionTest.cpp)
 # The held weapon's muzzle flash and light, weapon light and shading.
