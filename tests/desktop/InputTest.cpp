@@ -42,12 +42,13 @@ TEST(KeyMapTest, KeysMouseAndPadMapToTheirNames) {
         {SDL_SCANCODE_S, "Back"},     {SDL_SCANCODE_D, "Right"},    {SDL_SCANCODE_Q, "Lean Left"},
         {SDL_SCANCODE_SPACE, "Jump"}, {SDL_SCANCODE_C, "Crouch"},   {SDL_SCANCODE_Z, "Prone"},
         {SDL_SCANCODE_LSHIFT, "Sprint"}, {SDL_SCANCODE_X, "Lean Right"}, {SDL_SCANCODE_ESCAPE, "Pause"},
-        {SDL_SCANCODE_P, "Pause"},    {SDL_SCANCODE_F, "Toggle Flashlight"}};
+        {SDL_SCANCODE_P, "Pause"},    {SDL_SCANCODE_F, "Toggle Flashlight"},
+        {SDL_SCANCODE_E, "Use"}};
     for (const auto& [key, name] : keys) EXPECT_EQ(ButtonForKey(key), name) << SDL_GetScancodeName(key);
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F12), std::nullopt) << "F12 is the front end's screenshot key";
     EXPECT_EQ(ButtonForKey(SDL_SCANCODE_F3), std::nullopt) << "F3 is the front end's frame-time overlay";
     // Inputs the game does not act on have no key.
-    for (const SDL_Scancode idle : {SDL_SCANCODE_E, SDL_SCANCODE_R, SDL_SCANCODE_V, SDL_SCANCODE_TAB, SDL_SCANCODE_1, SDL_SCANCODE_F1}) {
+    for (const SDL_Scancode idle : {SDL_SCANCODE_G, SDL_SCANCODE_R, SDL_SCANCODE_V, SDL_SCANCODE_TAB, SDL_SCANCODE_1, SDL_SCANCODE_F1}) {
         EXPECT_EQ(ButtonForKey(idle), std::nullopt) << SDL_GetScancodeName(idle);
     }
     EXPECT_EQ(ButtonForMouse(SDL_BUTTON_MIDDLE), std::nullopt);
