@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
-#include "engine/physics/PhysicsQueries.h"
 #include "game/player/PlayerParts.h"
 #include "game/weapons/OrvObjectPool.h"
 #include "game/weapons/PickupParts.h"
@@ -49,9 +48,7 @@ void AmmoPickup::Start() {
     myTransform = transform();
     const player::PlayerParts parts = player::PlayerParts::InScene();
     PlayerWeaponsComponent = parts.inventory;
-    engine::CapsuleCollider* body = parts.capsule.get();
-    engine::Collider* own = gameObject().GetComponent<engine::Collider>();
-    if (body != nullptr && own != nullptr) engine::Physics::IgnoreCollision(*own, *body);
+    IgnorePlayerBody(gameObject());
     FindWeapon();
 }
 

@@ -14,6 +14,11 @@ namespace weapons {
 /// sound without a clip.
 void PlayPickupSound(const engine::AudioClip* clip, engine::Vec3 position);
 
+/// Keeps the pickup's first collider from colliding with the player's body capsule (the player
+/// walks through it and takes it by its trigger or the use action); nothing without an active
+/// player or a physics module.
+void IgnorePlayerBody(engine::GameObject& pickup);
+
 /// Hands every bullet mark among the children of pickup (inactive ones too) back to the pool,
 /// and lets every arrow stuck in it fall: detached, its body moved by physics again, its box
 /// solid, tagged "Usable" so the player can pick it up, falling.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Core.h"
-#include "engine/physics/PhysicsQueries.h"
 #include "game/player/PlayerParts.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/weapons/PickupParts.h"
@@ -63,11 +62,7 @@ void WeaponPickup::Start() {
     if (const PlayerWeapons* inventory = parts.inventory.get()) {
         weaponObj = WeaponWithNumber(*inventory, weaponNumber);
     }
-    engine::CapsuleCollider* body = parts.capsule.get();
-    engine::Collider* own = gameObject().GetComponent<engine::Collider>();
-    if (parts.playerObj && parts.playerObj->activeInHierarchy() && body != nullptr && own != nullptr) {
-        engine::Physics::IgnoreCollision(*own, *body);
-    }
+    IgnorePlayerBody(gameObject());
 }
 
 void WeaponPickup::OnTriggerEnter(engine::Collider& other) {
