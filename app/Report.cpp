@@ -253,7 +253,9 @@ OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& ho
                                            {"detail", e.detail},
                                            {"position", OrderedJson::array({ReportNumber(e.position.x),
                                                                             ReportNumber(e.position.y),
-                                                                            ReportNumber(e.position.z)})}});
+                                                                            ReportNumber(e.position.z)})},
+                                           {"pool", e.poolEntry < 0 ? OrderedJson(nullptr)
+                                                                    : OrderedJson::array({e.poolEntry, e.poolSlot})}});
     }
     report["world_effects"] = std::move(worldEffects);
 

@@ -22,6 +22,8 @@ struct EffectEvent {
     std::string object;      ///< path of the object that shows it
     std::string detail;      ///< the surface tag of an impact or a mark, else ""
     engine::Vec3 position{0.0f};  ///< world position of the object when it happened, metres
+    int poolEntry = -1;      ///< for a copy of the level's pool: its entry, else −1
+    int poolSlot = -1;       ///< for a copy of the level's pool: its slot in the entry, else −1
 };
 
 /// The effects of the running process, oldest first; cleared with the game's statics. Nothing is
