@@ -25,6 +25,10 @@ namespace {
 
 constexpr float kFrame = 0.02f;
 
+// The pickups' sounds; they outlive every rig, whose sources may still hold them as it goes.
+const engine::AudioClip kTaken{"taken", 0.1f, 44100, {}};
+const engine::AudioClip kFull{"full", 0.1f, 44100, {}};
+
 /// Slots of the inventory in PickupRig.
 enum Slot { kHands, kPistol, kRifle, kKnife, kShotgun, kGrenade, kMinigun, kSlots };
 
@@ -100,8 +104,8 @@ struct PickupRig : HeldPlayer {
     engine::AudioSystem& mixer = world.AddSubsystem<engine::AudioSystem>();
     engine::GameObject& poolObj = world.CreateObject("ObjectPool");
     WeaponBehavior* weapons[kSlots] = {};
-    engine::AudioClip taken{"taken", 0.1f, 44100, {}};
-    engine::AudioClip full{"full", 0.1f, 44100, {}};
+    const engine::AudioClip& taken = kTaken;
+    const engine::AudioClip& full = kFull;
 };
 
 using Strings = std::vector<std::string>;
