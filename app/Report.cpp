@@ -15,6 +15,7 @@
 #include "engine/io/ObjectPaths.h"
 #include "engine/render/Render.h"
 #include "engine/store/Store.h"
+#include "game/weapons/EffectRecord.h"
 
 namespace app {
 namespace {
@@ -241,6 +242,25 @@ OrderedJson BuildReport(const engine::World& world, const engine::HostBridge& ho
         }
     }
     report["sounds"] = std::move(sounds);
+
+    // What the weapon effects did: effect objects restarted, marks placed and handed back, lights
+    // switched, shells ejected (docs/RUNNER.md, "Weapon effects").
+    OrderedJson worldEffects = OrderedJson::array();
+    const auto& effectEvents = weapons::EffectRecord::Events();
+    for (std::size_t i = 0; i < effectEvents.size(); ++i) {
+        const weapons::EffectEvent& e = effectEvents[i];
+        const double t = i < record.effectTimes.size() ? record.effectTimes[i] : record.time;
+        worldEffects.push_back(OrderedJson{{"t", ReportNumber(t)},
+                                           {"kind", e.kind},
+                                           {"object", e.object},
+                                           {"detail", e.detail},
+                                           {"position", OrderedJson::array({ReportNumber(e.position.x),
+                                                                            ReportNumber(e.position.y),
+                                                                            ReportNumber(e.position.z)})},
+                                           {"pool", e.poolEntry < 0 ? OrderedJson(nullptr)
+                                                                    : OrderedJson::array({e.poolEntry, e.poolSlot})}});
+    }
+    report["world_effects"] = std::move(worldEffects);
 
     OrderedJson values = OrderedJson::object();
     for (const engine::StoreEntry& entry : store.Entries()) {

@@ -30,6 +30,7 @@ struct RunRecord {
     std::vector<std::pair<std::string, double>> scenes;  ///< every scene loaded, in order
     std::vector<double> logTimes;   ///< run time of each log line, parallel to Log::Lines()
     std::vector<double> callTimes;  ///< run time of each host call, parallel to the bridge's calls
+    std::vector<double> effectTimes;  ///< run time of each weapon effect, parallel to EffectRecord
     std::vector<OrderedJson> effects;  ///< with --report-effects: FrameEffects after each frame
     std::vector<ClickRecord> clicks;  ///< every click of the script, in order
     long frames = 0;                ///< frames run

@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "engine/store/Store.h"
+#include "game/weapons/EffectRecord.h"
 
 namespace app {
 namespace {
@@ -193,9 +194,13 @@ RunResult RunHeadless(const RunOptions& asked) {
     const StoreSnapshot snapshot = SnapshotOf(store);
 
     // Notes the run time of everything written since the last call.
+    // The weapon effects of this run, which a headless run cannot show, go into the report.
+    weapons::EffectRecord::Clear();
+    weapons::EffectRecord::SetRecording(true);
     auto stamp = [&] {
         while (record.logTimes.size() < engine::Log::Lines().size()) record.logTimes.push_back(now);
         while (record.callTimes.size() < host.calls().size()) record.callTimes.push_back(now);
+        while (record.effectTimes.size() < weapons::EffectRecord::Events().size()) record.effectTimes.push_back(now);
         transcript.Clicks(record.clicks);
         transcript.Flush(now, &host);
     };

@@ -21,6 +21,7 @@ inline constexpr int kPlayer = 11;     ///< the player object and its body colli
 inline constexpr int kNpcBody = 13;    ///< NPC body parts: shots and blasts hit these
 inline constexpr int kWater = 18;      ///< water volumes (tagged "Water")
 inline constexpr int kPlayerBody = 20; ///< the player's body parts
+inline constexpr int kShells = 22;     ///< ejected shells: they never touch the player's layers
 
 /// A layer's name as content/physics.json writes it.
 struct NamedLayer {
@@ -33,6 +34,7 @@ inline constexpr std::array kNamed{
     NamedLayer{"World", kWorld},         NamedLayer{"Breakable", kBreakable}, NamedLayer{"UI", kUI},
     NamedLayer{"NoMarks", kNoMarks},     NamedLayer{"PlayerRig", kPlayerRig}, NamedLayer{"Player", kPlayer},
     NamedLayer{"NpcBody", kNpcBody},     NamedLayer{"Water", kWater},         NamedLayer{"PlayerBody", kPlayerBody},
+    NamedLayer{"Shells", kShells},
 };
 
 /// The mask of the given layers (each 0..31).

@@ -1,6 +1,11 @@
 #include "game/weapons/AmmoPickup.h"
 
-#include "engine/core/TypeBuilder.h"
+#include <algorithm>
+
+#include "engine/core/Core.h"
+#include "game/player/PlayerParts.h"
+#include "game/weapons/OrvObjectPool.h"
+#include "game/weapons/PickupParts.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/WeaponBehavior.h"
 
@@ -8,7 +13,6 @@ namespace weapons {
 
 void AmmoPickup::Describe(engine::TypeBuilder<AmmoPickup>& t) {
     t.Name("AmmoPickup")
-        .Unbuilt("Start")
         .Field("weaponNumber", &AmmoPickup::weaponNumber)
         .State("weaponObj", &AmmoPickup::weaponObj)
         .State("WeaponBehaviorComponent", &AmmoPickup::WeaponBehaviorComponent)
@@ -20,21 +24,69 @@ void AmmoPickup::Describe(engine::TypeBuilder<AmmoPickup>& t) {
         .Field("fullSound", &AmmoPickup::fullSound)
         .Field("ammoToAdd", &AmmoPickup::ammoToAdd)
         .Field("ammoPickupReticle", &AmmoPickup::ammoPickupReticle)
-        .Op("PickUpItem", &AmmoPickup::PickUpItem).Unbuilt()
-        .Op("FreePooledObjects", &AmmoPickup::FreePooledObjects).Unbuilt();
+        .Op("PickUpItem", &AmmoPickup::PickUpItem)
+        .Op("FreePooledObjects", &AmmoPickup::FreePooledObjects);
 }
 
+namespace {
+
+/// The inventory's weapon object whose weaponNumber is number, or null.
+engine::GameObject* WeaponWithNumber(const PlayerWeapons& inventory, int number) {
+    for (const engine::Ref<engine::GameObject>& entry : inventory.weaponOrder) {
+        engine::GameObject* object = entry.get();
+        if (object == nullptr) continue;
+        if (const auto* weapon = object->GetComponent<WeaponBehavior>(); weapon != nullptr && weapon->weaponNumber == number) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void AmmoPickup::Start() {
-    // Finds the inventory and the matching weapon and ignores the player's capsule.
+    myTransform = transform();
+    const player::PlayerParts parts = player::PlayerParts::InScene();
+    PlayerWeaponsComponent = parts.inventory;
+    IgnorePlayerBody(gameObject());
+    FindWeapon();
+}
+
+void AmmoPickup::FindWeapon() {
+    const PlayerWeapons* inventory = PlayerWeaponsComponent.get();
+    if (inventory == nullptr) return;
+    weaponObj = WeaponWithNumber(*inventory, weaponNumber);
+    WeaponBehaviorComponent = weaponObj ? weaponObj->GetComponent<WeaponBehavior>() : nullptr;
 }
 
 void AmmoPickup::PickUpItem() {
-    // Adds ammoToAdd rounds up to the weapon's maximum, or refuses when it is full.
+    if (!PlayerWeaponsComponent) PlayerWeaponsComponent = player::PlayerParts::InScene().inventory;
+    if (!WeaponBehaviorComponent) FindWeapon();
+    WeaponBehavior* weapon = WeaponBehaviorComponent.get();
+    PlayerWeapons* inventory = PlayerWeaponsComponent.get();
+    // Ammunition for a weapon the inventory does not have is never taken.
+    if (weapon == nullptr || inventory == nullptr || weapon->ammo >= weapon->maxAmmo) {
+        PlayPickupSound(fullSound, transform().position());
+        return;
+    }
+    weapon->ammo = std::min(weapon->ammo + ammoToAdd, weapon->maxAmmo);
+    PlayPickupSound(pickupSound, transform().position());
+    if (!weapon->doReload && !weapon->nonReloadWeapon && !weapon->haveWeapon) {
+        // A thrown weapon (a grenade) comes with its ammunition.
+        weapon->haveWeapon = true;
+        inventory->StartRoutine("SelectWeapon", inventory->SelectWeapon(weapon->weaponNumber, false, false));
+    }
+    if (!removeOnUse) return;
+    FreePooledObjects();
+    if (objectPoolIndex == 0) {
+        world().Destroy(gameObject());
+    } else if (OrvObjectPool* pool = OrvObjectPool::instance.get();
+               pool == nullptr || pool->RecyclePooledObj(objectPoolIndex, &gameObject()) == nullptr) {
+        gameObject().SetActive(false);  // not a copy of that entry: put away all the same
+    }
 }
 
-void AmmoPickup::FreePooledObjects() {
-    // Returns stuck bullet marks to the pool and lets stuck arrows fall.
-}
+void AmmoPickup::FreePooledObjects() { FreeStuckObjects(gameObject()); }
 
 }  // namespace weapons
 

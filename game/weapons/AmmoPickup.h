@@ -52,6 +52,10 @@ public:
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<AmmoPickup>& t);
+
+private:
+    /// Takes weaponObj and WeaponBehaviorComponent from the inventory's weapon with weaponNumber.
+    void FindWeapon();
 };
 
 }  // namespace weapons

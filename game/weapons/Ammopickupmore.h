@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -32,10 +33,16 @@ public:
     /// Zombie enemy released as a prize.
     engine::Ref<engine::GameObject> zombie;
 
+    /// What the box releases at the end of its icon rounds.
+    enum class Prize { Minigun, Launcher, Brolda, Zombie };
+
     /// Opens the box once when the player walks into it.
     void OnTriggerEnter(engine::Collider& other) override;
     /// True when a Brolda may be released: fewer than five alive and the Brolda enemy chosen.
     static bool BroldaAvailable();
+    /// Draws the prize: each of the four with odds 1/4 when a Brolda is available; without one
+    /// its quarter goes to the minigun (minigun 1/2, launcher 1/4, zombie 1/4).
+    static Prize DrawPrize(engine::Random& random, bool broldaAvailable);
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<Ammopickupmore>& t);
@@ -43,6 +50,10 @@ public:
 private:
     /// One round of icons, repeated while rounds are left; then releases the prize.
     engine::Routine CyclePrizes();
+    /// Shows one of the four icons and hides the other three (null hides all four).
+    void ShowOnly(const engine::GameObject* shown);
+    /// Shows a prize, sets it free of the box and removes the box.
+    void Release(engine::GameObject* prize, bool usable);
 };
 
 }  // namespace weapons

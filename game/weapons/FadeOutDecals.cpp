@@ -1,12 +1,20 @@
 #include "game/weapons/FadeOutDecals.h"
 
-#include "engine/core/TypeBuilder.h"
+#include <algorithm>
+
+#include "engine/core/Core.h"
+#include "game/weapons/EffectRecord.h"
+#include "game/weapons/OrvObjectPool.h"
 
 namespace weapons {
 
+namespace {
+/// The material colour the fade writes.
+constexpr const char* kColor = "_Color";
+}  // namespace
+
 void FadeOutDecals::Describe(engine::TypeBuilder<FadeOutDecals>& t) {
     t.Name("FadeOutDecals")
-        .Unbuilt("Awake")
         .State("startTime", &FadeOutDecals::startTime)
         .Field("markDuration", &FadeOutDecals::markDuration)
         .State("RendererComponent", &FadeOutDecals::RendererComponent)
@@ -14,15 +22,48 @@ void FadeOutDecals::Describe(engine::TypeBuilder<FadeOutDecals>& t) {
         .State("parentObj", &FadeOutDecals::parentObj)
         .State("parentObjTransform", &FadeOutDecals::parentObjTransform)
         .State("myTransform", &FadeOutDecals::myTransform)
-        .Op("InitializeDecal", &FadeOutDecals::InitializeDecal).Unbuilt();
+        .Op("InitializeDecal", &FadeOutDecals::InitializeDecal);
 }
 
 void FadeOutDecals::Awake() {
-    // Caches the mark's transform and renderer and its pooled holder.
+    myTransform = transform();
+    RendererComponent = gameObject().GetComponent<engine::Renderer>();
+    if (engine::Transform* holder = transform().parent()) {
+        parentObjTransform = holder;
+        parentObj = holder->gameObject();
+    }
 }
 
 void FadeOutDecals::InitializeDecal() {
-    // Makes the mark fully visible again and schedules its fade markDuration seconds from now.
+    startTime = engine::time().time() + static_cast<float>(markDuration);
+    if (engine::Renderer* renderer = RendererComponent.get(); renderer != nullptr && !renderer->materials.empty()) {
+        tempColor = renderer->materials.front().GetColor(kColor);
+        tempColor.a = 1.0f;
+        for (engine::Material& material : renderer->materials) material.SetColor(kColor, tempColor);
+    }
+}
+
+void FadeOutDecals::Update() {
+    const float now = engine::time().time();
+    if (now <= startTime) return;
+    if (engine::Renderer* renderer = RendererComponent.get(); renderer != nullptr && tempColor.a > 0.0f) {
+        tempColor.a = std::clamp(tempColor.a - engine::time().deltaTime, 0.0f, 255.0f);
+        for (engine::Material& material : renderer->materials) material.SetColor(kColor, tempColor);
+    }
+    if (now > startTime + static_cast<float>(markDuration)) ReturnToPool();
+}
+
+void FadeOutDecals::ReturnToPool() {
+    engine::GameObject* holder = parentObj.get();
+    if (holder == nullptr) holder = &gameObject();
+    if (const OrvObjectPool* pool = OrvObjectPool::instance.get()) {
+        engine::Transform* home = pool->myTransform.get();
+        holder->transform().SetParent(home != nullptr ? home : &pool->transform());
+    }
+    if (holder->activeSelf()) {
+        EffectRecord::Note("mark_returned", *holder);
+        holder->SetActive(false);
+    }
 }
 
 }  // namespace weapons

@@ -34,6 +34,11 @@ public:
     void Awake() override;
     /// Starts a new mark: the fade begins markDuration seconds from now, alpha back to 1.
     void InitializeDecal();
+    /// Fades the mark once its time has come and hands its holder back to the pool later.
+    void Update() override;
+    /// Hands the holder back: parented under the pool (or left where it is without a pool) and
+    /// switched off, so that the pool's slot is free again.
+    void ReturnToPool();
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<FadeOutDecals>& t);

@@ -1,6 +1,9 @@
 #include "game/weapons/FoodPickup.h"
 
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/Core.h"
+#include "engine/store/Prefs.h"
+#include "game/progress/ProgressKeys.h"
+#include "game/weapons/PickupParts.h"
 
 namespace weapons {
 
@@ -8,11 +11,15 @@ void FoodPickup::Describe(engine::TypeBuilder<FoodPickup>& t) {
     t.Name("FoodPickup")
         .Field("pickupSound", &FoodPickup::pickupSound)
         .Field("removeOnUse", &FoodPickup::removeOnUse)
-        .Op("PickUpItem", &FoodPickup::PickUpItem).Unbuilt();
+        .Op("PickUpItem", &FoodPickup::PickUpItem);
 }
 
 void FoodPickup::PickUpItem() {
-    // Records that the page was found, plays the sound and removes the pickup.
+    engine::Prefs::SetInt(progress::keys::Page, 1);
+    PlayPickupSound(pickupSound, transform().position());
+    if (!removeOnUse) return;
+    FreeStuckObjects(gameObject());
+    world().Destroy(gameObject());
 }
 
 }  // namespace weapons

@@ -1,13 +1,14 @@
 #include "game/weapons/HealthPickup.h"
 
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/Core.h"
+#include "game/player/PlayerParts.h"
+#include "game/weapons/PickupParts.h"
 #include "game/progress/FPSPlayer.h"
 
 namespace weapons {
 
 void HealthPickup::Describe(engine::TypeBuilder<HealthPickup>& t) {
     t.Name("HealthPickup")
-        .Unbuilt("Start")
         .State("myTransform", &HealthPickup::myTransform)
         .State("FPSPlayerComponent", &HealthPickup::FPSPlayerComponent)
         .Field("healthToAdd", &HealthPickup::healthToAdd)
@@ -15,21 +16,30 @@ void HealthPickup::Describe(engine::TypeBuilder<HealthPickup>& t) {
         .Field("pickupSound", &HealthPickup::pickupSound)
         .Field("fullSound", &HealthPickup::fullSound)
         .Field("healthPickupReticle", &HealthPickup::healthPickupReticle)
-        .Op("PickUpItem", &HealthPickup::PickUpItem).Unbuilt()
-        .Op("FreePooledObjects", &HealthPickup::FreePooledObjects).Unbuilt();
+        .Op("PickUpItem", &HealthPickup::PickUpItem)
+        .Op("FreePooledObjects", &HealthPickup::FreePooledObjects);
 }
 
-void HealthPickup::Start() {
-    // Remembers its own transform.
+void HealthPickup::Start() { myTransform = transform(); }
+
+void HealthPickup::PickUpItem(engine::GameObject* user) {
+    progress::FPSPlayer* fps = nullptr;
+    if (user != nullptr) fps = user->GetComponentInParent<progress::FPSPlayer>();
+    if (fps == nullptr) fps = player::PlayerParts::InScene().health.get();
+    if (fps == nullptr) return;  // nobody to heal
+    FPSPlayerComponent = fps;
+    if (fps->hitPoints >= fps->maximumHitPoints) {
+        PlayPickupSound(fullSound, transform().position());
+        return;
+    }
+    fps->HealPlayer(healthToAdd, false);
+    PlayPickupSound(pickupSound, transform().position());
+    if (!removeOnUse) return;
+    FreePooledObjects();
+    world().Destroy(gameObject());
 }
 
-void HealthPickup::PickUpItem(engine::GameObject* /*user*/) {
-    // Heals the user by healthToAdd, or refuses at full health.
-}
-
-void HealthPickup::FreePooledObjects() {
-    // Returns stuck bullet marks to the pool and lets stuck arrows fall.
-}
+void HealthPickup::FreePooledObjects() { FreeStuckObjects(gameObject()); }
 
 }  // namespace weapons
 

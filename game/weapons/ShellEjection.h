@@ -69,6 +69,8 @@ public:
     void InitializeShell();
     /// First contact: plays one of shellSounds at the shell's position.
     void OnCollisionEnter(const engine::Collision& collision) override;
+    /// Returns the shell to its pool entry once its time is up.
+    void Update() override;
 
     /// Registers the scene fields and operations.
     static void Describe(engine::TypeBuilder<ShellEjection>& t);

@@ -27,14 +27,6 @@ void WeaponBehavior::MaterialSlot::Describe(engine::StructBuilder<MaterialSlot>&
 void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
     using W = WeaponBehavior;
     t.Name("WeaponBehavior")
-        .Unbuilt("UpdateAimRay")
-        .Unbuilt("SelectPose")
-        .Unbuilt("UpdateSprintClip")
-        .Unbuilt("HoldOrientation")
-        .Unbuilt("UpdateRoll")
-        .Unbuilt("UpdateShading")
-        .Unbuilt("FadeMuzzleFlash")
-        .Unbuilt("UpdateWeaponLight")
         .Field("haveWeapon", &W::haveWeapon)
         .Field("cycleSelect", &W::cycleSelect)
         .Field("droppable", &W::droppable)
@@ -322,9 +314,9 @@ void WeaponBehavior::Describe(engine::TypeBuilder<WeaponBehavior>& t) {
         .Field("fuseTime", &W::fuseTime)
         .Op("Fire", &W::Fire)
         .Op("FireOneShot", &W::FireOneShot)
-        .Op("WeaponKick", &W::WeaponKick).Unbuilt()
-        .Op("MuzzFlash", &W::MuzzFlash).Unbuilt()
-        .Op("SpawnShell", &W::SpawnShell).Unbuilt()
+        .Op("WeaponKick", &W::WeaponKick)
+        .Op("MuzzFlash", &W::MuzzFlash)
+        .Op("SpawnShell", &W::SpawnShell)
         .Op("Reload", &W::Reload)
         .Op("reloadddd", &W::reloadddd)
         .Op("InitializeWeapon", &W::InitializeWeapon)
@@ -488,7 +480,10 @@ void WeaponBehavior::Update() {
     UpdateWeaponLight();
 }
 
-void WeaponBehavior::LateUpdate() { UpdateRoll(); }
+void WeaponBehavior::LateUpdate() {
+    UpdateRoll();
+    HoldPlayerFlashlight();
+}
 
 }  // namespace weapons
 

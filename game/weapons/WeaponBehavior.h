@@ -57,6 +57,10 @@ public:
     struct MaterialSlot {
         engine::Ref<engine::Renderer> renderer;  ///< the renderer holding the material
         int index = 0;                           ///< 0 .. material count − 1
+        /// The material's own "_Color", taken the first time the shading writes it; the shading
+        /// colour tints it (white leaves it as the scene made it).
+        engine::Color baseColor{1.0f, 1.0f, 1.0f, 1.0f};
+        bool baseTaken = false;  ///< baseColor has been taken
         static void Describe(engine::StructBuilder<MaterialSlot>& s);
     };
     /// What a shot or a melee cast hit: the physics module's hit.
@@ -653,6 +657,8 @@ public:
     void HoldOrientation();
     /// Rolls the mesh with strafing, sway and bobbing (late update).
     void UpdateRoll();
+    /// A melee weapon (knife, katana, bat, shield): meleeSwingDelay is not 0.
+    bool IsMelee() const { return meleeSwingDelay != 0.0f; }
 
     // WeaponFlash.cpp: the weapon's own effects.
     /// Shades the weapon's materials by the light where the player stands.
@@ -661,6 +667,9 @@ public:
     void FadeMuzzleFlash();
     /// Switches the weapon light with its input.
     void UpdateWeaponLight();
+    /// While this weapon's own light is the player's light (useLight), keeps the camera's
+    /// flashlight off, so that the one light key switches one light (late update).
+    void HoldPlayerFlashlight();
 
     // WeaponAmmo.cpp: the ammunition display values, reload input and interruption.
     /// Feeds the ammunition display and stops a reload that something interrupted.
@@ -749,6 +758,16 @@ private:
     engine::Ref<engine::CapsuleCollider> capsule;
     engine::Ref<engine::Renderer> muzzleRendererComponent;
     engine::Ref<engine::Light> muzzleLightComponent;
+
+    // WeaponMotion.cpp: fills the cached player-side references above that are still empty
+    // (through player::PlayerParts), so that the frame's steps work whichever part of the
+    // weapon's set-up ran first; cheap once they are found.
+    void FindPlayerParts();
+    // WeaponMotion.cpp: the player is zoomed (sights raised, or a block held).
+    bool PlayerZoomed() const;
+    // WeaponFlash.cpp: the light of the camera's flashlight switch, found the first time a weapon
+    // with its own light is held.
+    engine::Ref<engine::Light> playerFlashlight_;
 };
 
 }  // namespace weapons

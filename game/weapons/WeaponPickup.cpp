@@ -1,13 +1,18 @@
 #include "game/weapons/WeaponPickup.h"
 
-#include "engine/core/TypeBuilder.h"
+#include <algorithm>
+
+#include "engine/core/Core.h"
+#include "game/player/PlayerParts.h"
+#include "game/progress/FPSPlayer.h"
+#include "game/weapons/PickupParts.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponBehavior.h"
 
 namespace weapons {
 
 void WeaponPickup::Describe(engine::TypeBuilder<WeaponPickup>& t) {
     t.Name("WeaponPickup")
-        .Unbuilt("Start")
-        .Unbuilt("OnTriggerEnter")
         .Field("weaponNumber", &WeaponPickup::weaponNumber)
         .State("weaponObj", &WeaponPickup::weaponObj)
         .State("myTransform", &WeaponPickup::myTransform)
@@ -17,35 +22,129 @@ void WeaponPickup::Describe(engine::TypeBuilder<WeaponPickup>& t) {
         .Field("pickupSound", &WeaponPickup::pickupSound)
         .Field("fullSound", &WeaponPickup::fullSound)
         .Field("weaponPickupReticle", &WeaponPickup::weaponPickupReticle)
-        .Op("PickUpItem", &WeaponPickup::PickUpItem).Unbuilt()
-        .Op("DestroyWeapon", &WeaponPickup::DestroyWeapon).Unbuilt()
-        .Op("FreePooledObjects", &WeaponPickup::FreePooledObjects).Unbuilt()
-        .Op("RemovePickup", &WeaponPickup::RemovePickup).Unbuilt();
+        .Op("PickUpItem", &WeaponPickup::PickUpItem)
+        .Op("DestroyWeapon", &WeaponPickup::DestroyWeapon)
+        .Op("FreePooledObjects", &WeaponPickup::FreePooledObjects)
+        .Op("RemovePickup", &WeaponPickup::RemovePickup);
 }
+
+namespace {
+
+/// The behaviour of the inventory's weapon whose weaponNumber is number, or null.
+engine::GameObject* WeaponWithNumber(const PlayerWeapons& inventory, int number) {
+    for (const engine::Ref<engine::GameObject>& entry : inventory.weaponOrder) {
+        engine::GameObject* object = entry.get();
+        if (object == nullptr) continue;
+        if (const auto* weapon = object->GetComponent<WeaponBehavior>(); weapon != nullptr && weapon->weaponNumber == number) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+/// The weapon at an index of the weapon order, or null.
+WeaponBehavior* WeaponAt(const PlayerWeapons& inventory, int index) {
+    if (index < 0 || index >= static_cast<int>(inventory.weaponOrder.size())) return nullptr;
+    engine::GameObject* object = inventory.weaponOrder[static_cast<std::size_t>(index)].get();
+    return object != nullptr ? object->GetComponent<WeaponBehavior>() : nullptr;
+}
+
+/// A weapon the player may give up for another: owned, droppable, and not the empty hands.
+bool CanGiveUp(const WeaponBehavior* weapon) {
+    return weapon != nullptr && weapon->haveWeapon && weapon->droppable && !weapon->unarmed;
+}
+
+}  // namespace
 
 void WeaponPickup::Start() {
-    // Finds the inventory's weapon with this number and ignores the player's capsule.
+    myTransform = transform();
+    const player::PlayerParts parts = player::PlayerParts::InScene();
+    if (const PlayerWeapons* inventory = parts.inventory.get()) {
+        weaponObj = WeaponWithNumber(*inventory, weaponNumber);
+    }
+    IgnorePlayerBody(gameObject());
 }
 
-void WeaponPickup::OnTriggerEnter(engine::Collider& /*other*/) {
-    // The player walking into a usable pickup takes it.
+void WeaponPickup::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag("Player") && gameObject().CompareTag("Usable")) PickUpItem();
 }
 
 void WeaponPickup::PickUpItem() {
-    // Gives the weapon (or a clip for an owned one), giving up another one when the inventory is full.
+    const player::PlayerParts parts = player::PlayerParts::InScene();
+    PlayerWeapons* inventory = parts.inventory.get();
+    if (inventory != nullptr && !weaponObj) weaponObj = WeaponWithNumber(*inventory, weaponNumber);
+    engine::GameObject* object = weaponObj.get();
+    WeaponBehavior* given = object != nullptr ? object->GetComponent<WeaponBehavior>() : nullptr;
+    auto refuse = [&] { PlayPickupSound(fullSound, transform().position()); };
+    // A pickup of a weapon the player's inventory does not have is never taken.
+    if (inventory == nullptr || given == nullptr) return refuse();
+
+    if (given->haveWeapon) {
+        // An owned weapon's pickup is a clip of ammunition, while there is room for it.
+        if (given->ammo < given->maxAmmo && removeOnUse && !given->IsMelee()) {
+            given->ammo = std::min(given->ammo + given->bulletsPerClip, given->maxAmmo);
+            return RemovePickup();
+        }
+        return refuse();
+    }
+
+    if (inventory->totalWeapons >= inventory->maxWeapons && given->addsToTotalWeaps) {
+        WeaponBehavior* current = WeaponAt(*inventory, inventory->currentWeapon);
+        if (CanGiveUp(current)) {
+            if (removeOnUse && !given->dropWillDupe && !current->dropWillDupe) {
+                inventory->DropWeapon(inventory->currentWeapon);
+            } else {
+                current->dropWillDupe = false;
+                current->haveWeapon = false;
+            }
+        } else {
+            // The held weapon cannot go (or the hands are empty): the next owned droppable weapon
+            // above it goes, else the lowest one; with none the pickup is refused.
+            const int count = static_cast<int>(inventory->weaponOrder.size());
+            int found = -1;
+            for (int index = std::max(inventory->currentWeapon, 0); index < count && found < 0; ++index) {
+                if (CanGiveUp(WeaponAt(*inventory, index))) found = index;
+            }
+            for (int index = 0; index < count && found < 0; ++index) {
+                if (CanGiveUp(WeaponAt(*inventory, index))) found = index;
+            }
+            if (found < 0) return refuse();
+            weaponToDrop = found;
+            WeaponBehavior* dropped = WeaponAt(*inventory, weaponToDrop);
+            if (removeOnUse && !given->dropWillDupe) {
+                inventory->DropWeapon(weaponToDrop);
+            } else {
+                dropped->haveWeapon = false;
+                dropped->dropWillDupe = false;
+            }
+        }
+    }
+
+    given->haveWeapon = true;
+    given->dropWillDupe = !removeOnUse;
+    inventory->StartRoutine("SelectWeapon", inventory->SelectWeapon(given->weaponNumber, false, false));
+    if (progress::FPSPlayer* fps = parts.health.get()) {
+        if (weaponNumber == 15 && fps->iconminigun) fps->iconminigun->SetActive(true);
+        if (weaponNumber == 16 && fps->rpgicon) fps->rpgicon->SetActive(true);
+    }
+    inventory->UpdateTotalWeapons();
+    RemovePickup();
 }
 
-engine::Routine WeaponPickup::DestroyWeapon(float /*waitTime*/) {
-    // Waits the given seconds, then frees what is stuck on the pickup and removes it.
-    co_return;
+engine::Routine WeaponPickup::DestroyWeapon(float waitTime) {
+    startTime = engine::time().time();
+    while (!(engine::time().time() > startTime + waitTime)) co_await engine::NextFrame();
+    FreePooledObjects();
+    world().Destroy(gameObject());
 }
 
-void WeaponPickup::FreePooledObjects() {
-    // Returns stuck bullet marks to the pool and lets stuck arrows fall.
-}
+void WeaponPickup::FreePooledObjects() { FreeStuckObjects(gameObject()); }
 
 void WeaponPickup::RemovePickup() {
-    // Plays the pickup sound and removes the pickup unless it is a rack.
+    PlayPickupSound(pickupSound, transform().position());
+    if (!removeOnUse) return;
+    FreePooledObjects();
+    world().Destroy(gameObject());
 }
 
 }  // namespace weapons

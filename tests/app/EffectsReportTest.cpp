@@ -45,7 +45,7 @@ TEST_F(RunnerTest, ReportEffectsGivesEveryFramesCameraEffectsWithTheirValues) {
     const OrderedJson ordered = OrderedJson::parse(result.report);
     std::vector<std::string> keys;
     for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "scenes", "frames", "time", "log", "host_calls", "clicks", "sounds", "store",
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "scenes", "frames", "time", "log", "host_calls", "clicks", "sounds", "world_effects", "store",
                                               "time_scale", "physics_step", "inspect", "objects", "effects", "status",
                                               "error"}));
 

@@ -20,7 +20,7 @@ TEST_F(RunnerTest, ReportHasEveryKeyInItsOrder) {
     std::vector<std::string> keys;
     const OrderedJson ordered = OrderedJson::parse(last_.report);
     for (auto it = ordered.begin(); it != ordered.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "scenes", "frames", "time", "log", "host_calls", "clicks", "sounds", "store",
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "scenes", "frames", "time", "log", "host_calls", "clicks", "sounds", "world_effects", "store",
                                               "time_scale", "physics_step", "inspect", "objects", "status",
                                               "error"}));
     EXPECT_EQ(report["scene"], "Other");

@@ -10,3 +10,7 @@ target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/UnlockPanel
 target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponHolderContentTest.cpp)
 # The weapon panel's key.
 target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponPanelKeyTest.cpp)
+# The held weapon's poses, sprint clip, aim ray, orientation, roll, kick and view climb.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponMotionTest.cpp)
+# The held weapon's muzzle flash and light, weapon light and shading.
+target_sources(test_game_weapons_b PRIVATE ${CMAKE_CURRENT_LIST_DIR}/WeaponFlashTest.cpp)
