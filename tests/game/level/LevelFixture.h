@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Core.h"
 #include "tests/support/GameTest.h"
 
@@ -20,11 +21,14 @@ protected:
     }
     /// Runs whole frames covering `s` seconds of game time (rounded to the nearest frame).
     void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }
-    /// Runs frames until `done` holds or `limit` seconds passed; returns the game time then.
+    /// Runs frames until `done` holds or `limit` seconds of game time passed; returns the game
+    /// time then. A stopped clock (time scale 0) ends it after the frames `limit` would take at
+    /// a tenth of the speed.
     template <class F>
     double RunUntil(F done, float limit) {
         const double end = Now() + limit;
-        while (!done() && Now() < end) Frames(1);
+        const int frames = static_cast<int>(limit / kStep) * 10 + 1;
+        for (int i = 0; i < frames && !done() && Now() < end; ++i) Frames(1);
         return Now();
     }
     double Now() const { return world.time().timeAsDouble; }
@@ -38,6 +42,7 @@ protected:
 
 public:  // open to the case tables' lambdas
     engine::World world;
+    engine::AnimationSystem& animations = world.AddSubsystem<engine::AnimationSystem>();
 };
 
 }  // namespace level::test
