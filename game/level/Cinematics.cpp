@@ -65,6 +65,11 @@ void Cinematics::OnEnable() {
 engine::Routine Cinematics::retard() {
     // The player has no control from here to the end, about 10.1 s.
     Show(Controlcanvas, false);
+    // A disabled input keeps its flags: the keys held now are let go first, or a held Forward
+    // would walk the player through the cinematic.
+    if (engine::GameObject* go = controls.get()) {
+        if (auto* input = go->GetComponent<player::InputControl>()) input->ReleaseAll();
+    }
     Enable<player::InputControl>(controls, false);
     co_await engine::WaitSeconds(4.0f);
 

@@ -12,6 +12,7 @@
 #include "LevelFixture.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Ui.h"
@@ -265,6 +266,18 @@ TEST_F(CinematicTest, ThePlayerHasNoControlForTenSecondsWhileTheHelicopterGoesDo
     EXPECT_EQ(golemRef, nullptr);
     EXPECT_EQ(ally->factionNum, 4);
     EXPECT_TRUE(ally->followPlayer);
+}
+
+TEST_F(CinematicTest, AKeyHeldAsTheCinematicStartsIsLetGo) {
+    engine::Input& keys = world.AddSubsystem<engine::Input>();
+    keys.SetButton("Forward", true);
+    Frames(3);
+    ASSERT_TRUE(input->forwardHold);
+    cinematicObject.SetActive(true);
+    EXPECT_FALSE(input->forwardHold) << "a disabled input keeps its flags: the held key must go first";
+    EXPECT_EQ(input->moveY, 0.0f);
+    Frames(30);
+    EXPECT_FALSE(input->forwardHold);
 }
 
 TEST_F(CinematicTest, EnablingTheCinematicAgainRunsItAgainFromTheStart) {
