@@ -128,6 +128,16 @@ void AddShapesOf(const engine::GameObject& object, const engine::Renderer& rende
 
 Vec3 Rgb(engine::Color c) { return {c.r, c.g, c.b}; }
 
+// The enabled camera drawing into a texture with the highest depth (the first of equals), or null.
+const engine::Camera* TelevisionCamera(const engine::World& world) {
+    const engine::Camera* best = nullptr;
+    for (const engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) {
+        if (!camera->enabled() || camera->targetTexture.empty()) continue;
+        if (best == nullptr || camera->depth > best->depth) best = camera;
+    }
+    return best;
+}
+
 }  // namespace
 
 std::optional<CameraView> MainCameraView(const engine::World& world, float aspect) {
@@ -138,6 +148,10 @@ std::optional<CameraView> MainCameraView(const engine::World& world, float aspec
             break;
         }
     }
+    // While a television view has the screen (the player's camera off, its cameras drawing into
+    // the set's texture), the window shows that texture's picture: what the deepest of those
+    // cameras sees fills the window.
+    if (camera == nullptr) camera = TelevisionCamera(world);
     if (camera == nullptr) return std::nullopt;
     const engine::Transform& pose = camera->transform();
     CameraView view;

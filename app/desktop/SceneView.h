@@ -18,7 +18,9 @@
 // with, directional lights are kept first, then the ones whose reach comes nearest the camera.
 // Camera. The main camera (the first active object tagged "MainCamera" with an enabled Camera)
 // looks along its object's z axis with y up (left-handed, as the game's world is), with the
-// camera's vertical field of view and near and far planes. The scene's RenderSettings (its ambient
+// camera's vertical field of view and near and far planes. With no main camera, a television view
+// has the screen: the enabled camera drawing into a texture (a non-empty targetTexture) with the
+// highest depth is drawn full-window instead, standing for the picture on the television's screen. The scene's RenderSettings (its ambient
 // light, sky colour and fog; engine/render/RenderSettings.h) come with the view.
 #pragma once
 

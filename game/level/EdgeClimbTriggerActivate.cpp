@@ -6,13 +6,12 @@
 namespace level {
 
 void EdgeClimbTriggerActivate::Describe(engine::TypeBuilder<EdgeClimbTriggerActivate>& t) {
-    t.Name("EdgeClimbTriggerActivate")
-        .Unbuilt("OnTriggerEnter")
-        .Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
+    t.Name("EdgeClimbTriggerActivate").Field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
 }
 
 void EdgeClimbTriggerActivate::OnTriggerEnter(engine::Collider& /*other*/) {
-    // Enable triggerToActivate, whatever body entered.
+    // Any body arms the zone, the player's or not.
+    if (engine::BoxCollider* zone = triggerToActivate.get()) zone->SetEnabled(true);
 }
 
 }  // namespace level

@@ -2,16 +2,23 @@
 #include "game/level/HRK_DialogCreator.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/level/HRK_DialogManager.h"
 
 namespace level {
 
 void HRK_DialogCreator::Describe(engine::TypeBuilder<HRK_DialogCreator>& t) {
-    t.Name("HRK_DialogCreator").Op("Play", &HRK_DialogCreator::Play).Unbuilt();
+    t.Name("HRK_DialogCreator")
+        .State("timesPlayed", &HRK_DialogCreator::timesPlayed)
+        .Op("Play", &HRK_DialogCreator::Play)
+        .Op("Close", &HRK_DialogCreator::Close);
 }
 
 void HRK_DialogCreator::Play() {
-    // Show this dialog.
+    ++timesPlayed;
+    HRK_DialogManager::isEnabled = true;
 }
+
+void HRK_DialogCreator::Close() { HRK_DialogManager::isEnabled = false; }
 
 }  // namespace level
 

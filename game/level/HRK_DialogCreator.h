@@ -12,8 +12,13 @@ namespace level {
 
 class HRK_DialogCreator : public engine::Behaviour {
 public:
-    /// Plays the dialog.
+    /// Times this dialog was played.
+    int timesPlayed = 0;
+
+    /// Plays the dialog: it shows, and the dialog manager knows a dialog is up.
     void Play();
+    /// Closes the dialog: none is up any more.
+    void Close();
 
     static void Describe(engine::TypeBuilder<HRK_DialogCreator>& t);
 };

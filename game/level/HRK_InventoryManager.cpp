@@ -11,12 +11,12 @@ std::string HRK_InventoryManager::equippedItem = "";
 int HRK_InventoryManager::equippedItem_Index = -1;
 
 void HRK_InventoryManager::Describe(engine::TypeBuilder<HRK_InventoryManager>& t) {
-    t.Name("HRK_InventoryManager")
-        .Unbuilt("EquipObject");
+    t.Name("HRK_InventoryManager");
 }
 
 void HRK_InventoryManager::EquipObject() {
-    // Equip the selected item.
+    // With nothing selected there is nothing to equip.
+    if (selectedIndex >= 0) equippedItem_Index = selectedIndex;
 }
 
 // Puts the statics back to their initial values (tests; the game never resets them).

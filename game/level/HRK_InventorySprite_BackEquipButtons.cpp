@@ -2,6 +2,7 @@
 #include "game/level/HRK_InventorySprite_BackEquipButtons.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/level/HRK_InventoryManager.h"
 
 namespace level {
 
@@ -9,13 +10,22 @@ void HRK_InventorySprite_BackEquipButtons::Describe(
     engine::TypeBuilder<HRK_InventorySprite_BackEquipButtons>& t) {
     t.Name("HRK_InventorySprite_BackEquipButtons")
         .Field("buttonType", &HRK_InventorySprite_BackEquipButtons::buttonType)
-        .Op("HandleButtonUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp).Unbuilt()
-        .Op("OnTouchUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp).Unbuilt()
-        .Op("OnCustomMouseUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp).Unbuilt();
+        .Op("HandleButtonUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp)
+        .Op("OnTouchUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp)
+        .Op("OnCustomMouseUp", &HRK_InventorySprite_BackEquipButtons::HandleButtonUp);
 }
 
 void HRK_InventorySprite_BackEquipButtons::HandleButtonUp() {
-    // Back clears the inventory selection; Equip equips the selected item.
+    switch (buttonType) {
+        case InventoryButton::Back:
+            HRK_InventoryManager::selectedIndex = -1;
+            HRK_InventoryManager::equippedItem.clear();
+            HRK_InventoryManager::equippedItem_Index = -1;
+            break;
+        case InventoryButton::Equip:
+            HRK_InventoryManager::EquipObject();
+            break;
+    }
 }
 
 }  // namespace level

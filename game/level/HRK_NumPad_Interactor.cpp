@@ -8,11 +8,19 @@ namespace level {
 void HRK_NumPad_Interactor::Describe(engine::TypeBuilder<HRK_NumPad_Interactor>& t) {
     t.Name("HRK_NumPad_Interactor")
         .Field("codeToCheck", &HRK_NumPad_Interactor::codeToCheck)
-        .Op("DoneCode", &HRK_NumPad_Interactor::DoneCode).Unbuilt();
+        .Field("guardedObject", &HRK_NumPad_Interactor::guardedObject)
+        .Field("guardedReceiver", &HRK_NumPad_Interactor::guardedReceiver)
+        .Field("guardedMessage", &HRK_NumPad_Interactor::guardedMessage)
+        .State("timesOpened", &HRK_NumPad_Interactor::timesOpened)
+        .Op("DoneCode", &HRK_NumPad_Interactor::DoneCode);
 }
 
 void HRK_NumPad_Interactor::DoneCode() {
-    // Open what this keypad guards.
+    ++timesOpened;
+    if (engine::GameObject* shown = guardedObject.get()) shown->SetActive(true);
+    if (engine::GameObject* receiver = guardedReceiver.get(); receiver != nullptr && !guardedMessage.empty()) {
+        receiver->SendMessage(guardedMessage);
+    }
 }
 
 }  // namespace level

@@ -2,16 +2,21 @@
 #include "game/level/HRK_PlayDialogOnStart.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/level/HRK_DialogManager.h"
 
 namespace level {
 
 void HRK_PlayDialogOnStart::Describe(engine::TypeBuilder<HRK_PlayDialogOnStart>& t) {
     t.Name("HRK_PlayDialogOnStart")
-        .Unbuilt("Start").Field("dialog", &HRK_PlayDialogOnStart::dialog);
+        .Field("dialog", &HRK_PlayDialogOnStart::dialog);
 }
 
 void HRK_PlayDialogOnStart::Start() {
-    // Send "Play" to the dialog and record this object as the current dialog.
+    // The opening dialog plays whatever else is up.
+    HRK_DialogCreator* creator = dialog.get();
+    if (creator == nullptr) return;
+    creator->SendMessage("Play");
+    HRK_DialogManager::currentDialog = gameObject();
 }
 
 }  // namespace level

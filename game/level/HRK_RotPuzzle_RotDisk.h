@@ -25,6 +25,15 @@ public:
     float sensitivity = 5.0f;
     /// The local axis it turns about.
     RotAxis rotAxis = RotAxis::X;
+    /// True while the mouse or a touch drags the disk (between the kit's down and up messages).
+    bool dragging = false;
+
+    /// The drag starts ("OnCustomMouseDown", "OnTouchDown").
+    void BeginDrag();
+    /// The drag ends ("OnCustomMouseUp", "OnTouchUp").
+    void EndDrag();
+    /// While dragged: turns about rotAxis by -sensitivity x "Mouse Y" degrees.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<HRK_RotPuzzle_RotDisk>& t);
 };

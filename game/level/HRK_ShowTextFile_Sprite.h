@@ -12,6 +12,13 @@ namespace level {
 
 class HRK_ShowTextFile_Sprite : public engine::Behaviour {
 public:
+    /// Number of pages (at least 1).
+    int pageCount = 1;
+    /// The page shown, 0..pageCount - 1.
+    int pageID = 0;
+
+    /// Becomes the viewer the page buttons reach (through the language manager).
+    void OnEnable() override;
     /// Shows the previous page.
     void MoveBackID();
     /// Shows the next page.

@@ -8,11 +8,11 @@ namespace level {
 void HotelController::Describe(engine::TypeBuilder<HotelController>& t) {
     t.Name("HotelController")
         .Field("myBloomScript", &HotelController::myBloomScript)
-        .Op("SwitchBloom", &HotelController::SwitchBloom).Unbuilt();
+        .Op("SwitchBloom", &HotelController::SwitchBloom);
 }
 
 void HotelController::SwitchBloom() {
-    // Flip the bloom's enabled flag.
+    if (effects::BloomEffect* bloom = myBloomScript.get()) bloom->SetEnabled(!bloom->enabled());
 }
 
 }  // namespace level

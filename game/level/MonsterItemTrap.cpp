@@ -7,17 +7,21 @@ namespace level {
 
 void MonsterItemTrap::Describe(engine::TypeBuilder<MonsterItemTrap>& t) {
     t.Name("MonsterItemTrap")
-        .Unbuilt("Start")
         .Field("npcsToTrigger", &MonsterItemTrap::npcsToTrigger)
-        .Op("ActivateObject", &MonsterItemTrap::ActivateObject).Unbuilt();
+        .Op("ActivateObject", &MonsterItemTrap::ActivateObject);
 }
 
 void MonsterItemTrap::Start() {
-    // Switch every held-back enemy off, in list order.
+    for (const engine::Ref<engine::GameObject>& npc : npcsToTrigger) {
+        if (engine::GameObject* go = npc.get()) go->SetActive(false);
+    }
 }
 
 void MonsterItemTrap::ActivateObject() {
-    // Switch every non-empty enemy entry on, in list order.
+    // The trap stays: each call switches the same enemies on again (the ones still there).
+    for (const engine::Ref<engine::GameObject>& npc : npcsToTrigger) {
+        if (engine::GameObject* go = npc.get()) go->SetActive(true);
+    }
 }
 
 }  // namespace level

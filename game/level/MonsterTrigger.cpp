@@ -2,21 +2,28 @@
 #include "game/level/MonsterTrigger.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
+#include "game/level/TriggerBodies.h"
 
 namespace level {
 
 void MonsterTrigger::Describe(engine::TypeBuilder<MonsterTrigger>& t) {
-    t.Name("MonsterTrigger")
-        .Unbuilt("Start")
-        .Unbuilt("OnTriggerEnter").Field("npcsToTrigger", &MonsterTrigger::npcsToTrigger);
+    t.Name("MonsterTrigger").Field("npcsToTrigger", &MonsterTrigger::npcsToTrigger);
 }
 
 void MonsterTrigger::Start() {
-    // Switch every held-back enemy off, in list order.
+    for (const engine::Ref<engine::GameObject>& npc : npcsToTrigger) {
+        if (engine::GameObject* go = npc.get()) go->SetActive(false);
+    }
 }
 
-void MonsterTrigger::OnTriggerEnter(engine::Collider& /*other*/) {
-    // On a body tagged "Player": switch the enemies on and destroy this object.
+void MonsterTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (TaggedBody(other, "Player") == nullptr) return;
+    for (const engine::Ref<engine::GameObject>& npc : npcsToTrigger) {
+        if (engine::GameObject* go = npc.get()) go->SetActive(true);
+    }
+    // The trigger goes with its first firing, so the ambush comes once.
+    world().Destroy(gameObject());
 }
 
 }  // namespace level

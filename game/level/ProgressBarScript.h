@@ -47,7 +47,14 @@ public:
     /// Hides and shows the hunted character again on a random 10..19 s timer.
     engine::Routine slenderappear();
 
+    /// The bar's value: the fill as a fraction of a full bar (0 without a fill image).
+    float Value() const;
+
     static void Describe(engine::TypeBuilder<ProgressBarScript>& t);
+
+private:
+    // Adds to the fill; true when the bar is full afterwards.
+    bool Add(float amount);
 };
 
 }  // namespace level

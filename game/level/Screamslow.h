@@ -20,6 +20,8 @@ public:
 
     /// Takes the source and starts its 10 s life.
     void Start() override;
+    /// Keeps the source's pitch at the current time scale.
+    void Update() override;
 
     /// Waits 10 s and destroys the object.
     engine::Routine destroyselff();

@@ -1,22 +1,21 @@
 // game/level/activatenext.cpp
 #include "game/level/activatenext.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/ui/Ui.h"
 
 namespace level {
 
 void activatenext::Describe(engine::TypeBuilder<activatenext>& t) {
-    t.Name("activatenext")
-        .Unbuilt("OnEnable").Op("delay", &activatenext::delay).Unbuilt();
+    t.Name("activatenext").Op("delay", &activatenext::delay);
 }
 
-void activatenext::OnEnable() {
-    // Start the delay routine.
-}
+void activatenext::OnEnable() { StartRoutine("delay", delay()); }
 
 engine::Routine activatenext::delay() {
-    // Wait 1 s and make this object's button interactable.
-    co_return;
+    co_await engine::WaitSeconds(1.0f);
+    if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = true;
 }
 
 }  // namespace level

@@ -1,20 +1,26 @@
 // game/level/flydistance.cpp
 #include "game/level/flydistance.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/level/AtmosphereNoise.h"
 
 namespace level {
 
 void flydistance::Describe(engine::TypeBuilder<flydistance>& t) {
     t.Name("flydistance")
-        .Unbuilt("Start")
         .Field("minflydistance", &flydistance::minflydistance)
         .Field("maxflydistance", &flydistance::maxflydistance)
         .State("random", &flydistance::random);
 }
 
-void flydistance::Start() {
-    // Draw the noise seed.
+void flydistance::Start() { random = DrawNoiseSeed(); }
+
+void flydistance::Update() {
+    if (engine::NavMeshAgent* agent = gameObject().GetComponent<engine::NavMeshAgent>()) {
+        agent->baseOffset = NoiseLevel(random, minflydistance, maxflydistance);
+    }
 }
 
 }  // namespace level

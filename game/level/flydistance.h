@@ -20,6 +20,8 @@ public:
 
     /// Draws the noise seed.
     void Start() override;
+    /// Sets the navigation agent's height above the surface to the noisy level (no agent: nothing).
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<flydistance>& t);
 

@@ -2,28 +2,30 @@
 #include "game/level/helicopterrescue.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
+#include "game/level/TriggerBodies.h"
 
 namespace level {
 
 void helicopterrescue::Describe(engine::TypeBuilder<helicopterrescue>& t) {
     t.Name("helicopterrescue")
-        .Unbuilt("OnTriggerEnter")
         .Field("Creature", &helicopterrescue::Creature)
-        .Op("Eventsnumber", &helicopterrescue::Eventsnumber).Unbuilt()
-        .Op("retard", &helicopterrescue::retard).Unbuilt();
+        .Op("Eventsnumber", &helicopterrescue::Eventsnumber)
+        .Op("retard", &helicopterrescue::retard);
 }
 
-void helicopterrescue::OnTriggerEnter(engine::Collider& /*other*/) {
-    // A body tagged "Player" reaching the rope starts the rescue.
+void helicopterrescue::OnTriggerEnter(engine::Collider& other) {
+    if (TaggedBody(other, "Player") != nullptr) Eventsnumber();
 }
 
 void helicopterrescue::Eventsnumber() {
-    // Start the rope routine when this object is the "helicopterrope".
+    if (gameObject().name() == "helicopterrope") StartRoutine("retard", retard());
 }
 
 engine::Routine helicopterrescue::retard() {
-    // Switch Creature on, wait 0.1 s, destroy the rope.
-    co_return;
+    if (engine::GameObject* creature = Creature.get()) creature->SetActive(true);
+    co_await engine::WaitSeconds(0.1f);
+    world().Destroy(gameObject());
 }
 
 }  // namespace level

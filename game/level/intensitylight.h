@@ -19,6 +19,8 @@ public:
 
     /// Draws the noise seed.
     void Start() override;
+    /// Sets the light on this object to the noisy level between the two intensities.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<intensitylight>& t);
 

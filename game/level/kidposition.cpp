@@ -1,13 +1,15 @@
 // game/level/kidposition.cpp
 #include "game/level/kidposition.h"
 
+#include <array>
+
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
 
 namespace level {
 
 void kidposition::Describe(engine::TypeBuilder<kidposition>& t) {
     t.Name("kidposition")
-        .Unbuilt("Awake")
         .Field("kid", &kidposition::kid)
         .Field("kid2", &kidposition::kid2)
         .Field("kid3", &kidposition::kid3)
@@ -15,7 +17,10 @@ void kidposition::Describe(engine::TypeBuilder<kidposition>& t) {
 }
 
 void kidposition::Awake() {
-    // Switch on one of the four children, drawn uniformly.
+    const std::array<engine::Ref<engine::GameObject>, 4> kids{kid, kid2, kid3, kid4};
+    const int drawn = world().random().Range(0, static_cast<int>(kids.size()));
+    // An empty spot leaves the level without a child rather than failing.
+    if (engine::GameObject* chosen = kids[static_cast<std::size_t>(drawn)].get()) chosen->SetActive(true);
 }
 
 }  // namespace level

@@ -14,6 +14,11 @@ namespace level {
 
 class nightvision : public engine::Behaviour {
 public:
+    /// Strength of the green laid over the view while night vision is on (0..1).
+    static constexpr float kTintStrength = 0.35f;
+    /// Film grain over the view while night vision is on (0..1).
+    static constexpr float kGrainAmount = 0.45f;
+
     /// The player's flashlight.
     engine::Ref<engine::GameObject> flashlight;
     /// The camera object with the film grain effect.
@@ -25,6 +30,9 @@ public:
     void OnEnable() override;
 
     static void Describe(engine::TypeBuilder<nightvision>& t);
+
+private:
+    void SetView(bool nightVision) const;
 };
 
 }  // namespace level

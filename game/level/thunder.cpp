@@ -1,26 +1,40 @@
 // game/level/thunder.cpp
 #include "game/level/thunder.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Render.h"
+#include "game/level/AtmosphereNoise.h"
 
 namespace level {
 
 void thunder::Describe(engine::TypeBuilder<thunder>& t) {
     t.Name("thunder")
-        .Unbuilt("Start")
         .Field("minIntensity", &thunder::minIntensity)
         .Field("maxIntensity", &thunder::maxIntensity)
         .State("random", &thunder::random)
-        .Op("lightflick", &thunder::lightflick).Unbuilt();
+        .Op("lightflick", &thunder::lightflick);
 }
 
 void thunder::Start() {
-    // Draw the seed and start lightflick.
+    random = DrawNoiseSeed();
+    StartRoutine("lightflick", lightflick());
+}
+
+void thunder::Update() {
+    // The light is a separate component: this one keeps running while the light is off, so the
+    // next 60 s mark can switch it on again.
+    engine::Light* light = gameObject().GetComponent<engine::Light>();
+    if (light == nullptr) return;
+    light->intensity = NoiseLevel(random, minIntensity, maxIntensity);
+    if (light->intensity < kFlashThreshold) light->SetEnabled(false);
 }
 
 engine::Routine thunder::lightflick() {
-    // Wait 60 s, enable the light, repeat.
-    co_return;
+    for (;;) {
+        co_await engine::WaitSeconds(kFlashInterval);
+        if (engine::Light* light = gameObject().GetComponent<engine::Light>()) light->SetEnabled(true);
+    }
 }
 
 }  // namespace level

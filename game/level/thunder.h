@@ -14,6 +14,11 @@ namespace level {
 
 class thunder : public engine::Behaviour {
 public:
+    /// Intensity at or above which the light stays on (a flash).
+    static constexpr float kFlashThreshold = 6.0f;
+    /// Seconds between two chances of a flash.
+    static constexpr float kFlashInterval = 60.0f;
+
     /// Lowest light intensity.
     float minIntensity = 0.25f;
     /// Highest light intensity.
@@ -21,6 +26,8 @@ public:
 
     /// Draws the noise seed and starts the 60 s flashes.
     void Start() override;
+    /// Sets the noisy intensity; a light below the flash threshold goes off.
+    void Update() override;
 
     /// Every 60 s enables the light, for ever.
     engine::Routine lightflick();

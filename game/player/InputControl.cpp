@@ -199,6 +199,78 @@ void InputControl::Start() {
     FPSPlayerComponent = PlayerParts::OfRoot(gameObject()).health;
 }
 
+void InputControl::ReleaseAll() {
+    fireHold = false;
+    zoomHold = false;
+    firePress = false;
+    zoomPress = false;
+    reloadPress = false;
+    fireModePress = false;
+    jumpHold = false;
+    jumpPress = false;
+    crouchHold = false;
+    proneHold = false;
+    sprintHold = false;
+    leanLeftHold = false;
+    leanRightHold = false;
+    useHold = false;
+    usePress = false;
+    usePressUp = false;
+    toggleCameraHold = false;
+    toggleCameraDown = false;
+    grenadeHold = false;
+    deadzonePress = false;
+    meleePress = false;
+    flashlightPress = false;
+    holsterPress = false;
+    dropPress = false;
+    bulletTimePress = false;
+    helpPress = false;
+    menuPress = false;
+    pausePress = false;
+    selectNextPress = false;
+    selectPrevPress = false;
+    selectGrenPress = false;
+    selectWeap1Press = false;
+    selectWeap2Press = false;
+    selectWeap3Press = false;
+    selectWeap4Press = false;
+    selectWeap5Press = false;
+    selectWeap6Press = false;
+    selectWeap7Press = false;
+    selectWeap8Press = false;
+    selectWeap9Press = false;
+    selectWeap0Press = false;
+    moveHold = false;
+    movePress = false;
+    throwHold = false;
+    mouseWheel = 0.0f;
+    leftHold = false;
+    rightHold = false;
+    forwardHold = false;
+    backHold = false;
+    moveXButton = 0.0f;
+    moveYButton = 0.0f;
+    moveInput = engine::Vec2{0.0f, 0.0f};
+    lookInput = engine::Vec2{0.0f, 0.0f};
+    moveX = 0.0f;
+    moveY = 0.0f;
+    lookX = 0.0f;
+    lookY = 0.0f;
+    xboxDpadLeftHold = false;
+    xboxDpadRightHold = false;
+    xboxDpadUpHold = false;
+    xboxDpadDownHold = false;
+    xboxDpadLeftPress = false;
+    xboxDpadRightPress = false;
+    xboxDpadUpPress = false;
+    xboxDpadDownPress = false;
+    xbdpLstate = false;
+    xbdpRstate = false;
+    xbdpUstate = false;
+    xbdpDstate = false;
+}
+
 void InputControl::Update() {
     const engine::Input* input = engine::Input::Current();
     if (input == nullptr) return;

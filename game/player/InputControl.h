@@ -151,6 +151,11 @@ public:
     void Start() override;
     /// Reads the touch controls into the flags; while a restart fade runs only drops fireHold.
     void Update() override;
+    /// Lets every button and axis go at once: a script that takes the player's control away
+    /// (a cinematic) calls it before switching this off, so that no key held at that moment is
+    /// left behind for the walker and the weapons to keep reading. A disabled control keeps its
+    /// flags as they are; the next frame it runs reads the keys again.
+    void ReleaseAll();
 
     /// Stick acceleration: input x |input| x smoothed frame time x 60 (a full stick turns one
     /// look unit per 1/60 s).

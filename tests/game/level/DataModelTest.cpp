@@ -118,6 +118,10 @@ TEST(LevelDataModel, HorrorKitPieces) {
         {"HRK_PlayDialogOnStart", "dialog", nullptr},
         {"HRK_RotPuzzle_RotDisk", "sensitivity", 5.0},
         {"HRK_NumPad_Interactor", "codeToCheck", ""},
+        {"HRK_NumPad_Interactor", "guardedObject", nullptr},
+        {"HRK_NumPad_Interactor", "guardedReceiver", nullptr},
+        {"HRK_NumPad_Interactor", "guardedMessage", ""},
+        {"HRK_ShowTextFile_Sprite", "pageCount", 1},
     });
     for (const char* type :
          {"HRK_DialogCreator", "HRK_ShowTextFile_Sprite", "HRK_ShowTextFile_Sprite_Buttons",
