@@ -32,7 +32,8 @@ void main() {
     // Every other row of pixels a little darker; tape noise a little stronger on some rows.
     float row = vUv.y / uTexel.y;
     float scan = 0.5 + 0.5 * cos(row * 3.14159265);
-    vec2 noiseAt = gl_FragCoord.xy + vec2(_OffsetNoiseX, _OffsetNoiseY) * 1000.0;
+    // The tape noise comes in specks of 2 x 2 pixels.
+    vec2 noiseAt = floor(gl_FragCoord.xy / 2.0) + floor(vec2(_OffsetNoiseX, _OffsetNoiseY) * 1000.0);
     float grain = Noise(noiseAt) - 0.5;
     float band = step(0.985, Noise(vec2(floor(row / 3.0), floor(_OffsetNoiseY * 1000.0))));
     vec3 worn = picture * (1.0 - 0.18 * scan) + grain * (0.12 + 0.5 * band);
