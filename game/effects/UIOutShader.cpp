@@ -45,14 +45,33 @@ void UIOutShader::Start() {
     auto* material = graphic.GetComponent<engine::UiMaterial>();
     if (material == nullptr) material = &graphic.AddComponent<engine::UiMaterial>();
     material->shader = std::string(kShader);
+    material->SetEnabled(true);
     material->properties = engine::ShaderProperties{};
     // Every stream reaches the shader with uv1 and uv2 (engine/ui/VertexStream.h): nothing to add.
     _Refresh();
 }
 
+namespace {
+
+// The graphic's outline material, or null before the outline's start.
+engine::UiMaterial* OutlineMaterialOf(engine::GameObject& graphic) {
+    auto* material = graphic.GetComponent<engine::UiMaterial>();
+    return material != nullptr && material->shader == UIOutShader::kShader ? material : nullptr;
+}
+
+}  // namespace
+
+void UIOutShader::OnEnable() {
+    if (engine::UiMaterial* material = OutlineMaterialOf(gameObject())) material->SetEnabled(true);
+}
+
+void UIOutShader::OnDisable() {
+    if (engine::UiMaterial* material = OutlineMaterialOf(gameObject())) material->SetEnabled(false);
+}
+
 void UIOutShader::_Refresh() {
-    auto* material = gameObject().GetComponent<engine::UiMaterial>();
-    if (material == nullptr || material->shader != kShader) return;
+    engine::UiMaterial* material = OutlineMaterialOf(gameObject());
+    if (material == nullptr) return;
     material->properties.SetColor("_OutlineColor", OutlineColor);
     material->properties.SetFloat("_OutlineWidth", static_cast<float>(OutlineWidth));
 }

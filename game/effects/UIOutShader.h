@@ -36,6 +36,10 @@ public:
 
     /// Gives the graphic the outline material, then _Refresh.
     void Start() override;
+    /// The graphic is drawn with the outline material again.
+    void OnEnable() override;
+    /// The graphic is drawn plainly while the outline is off (its triangles are not grown then).
+    void OnDisable() override;
 
     /// Gives the material the outline colour and width; the graphic's mesh is built anew with
     /// every frame drawn, so the new width shows at the next one.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ protected:
     ~TitleScenesScenario() override { std::filesystem::remove_all(dir_); }
 
     Json Run(const std::string& scene, double seconds, const std::string& script = "[]",
-             std::vector<std::string> objects = {}) {
+             std::vector<std::string> objects = {}, bool effects = false) {
         const std::filesystem::path file = dir_ / "script.json";
         std::ofstream(file, std::ios::binary) << script;
         RunOptions options;
@@ -38,6 +39,7 @@ protected:
         options.seconds = seconds;
         options.script = file;
         options.inspectObjects = std::move(objects);
+        options.reportEffects = effects;
         const RunResult result = RunHeadless(options);
         EXPECT_EQ(result.status, kCompleted) << result.message;
         if (result.report.empty()) return Json::object();
@@ -132,6 +134,35 @@ TEST_F(TitleScenesScenario, TheSecondBurstComesSixSecondsAfterTheFirst) {
     EXPECT_TRUE(early["objects"]["p_1/transparent"].is_object());
     const Json late = Run("Title5", 6.2, "[]", {"p_2"});
     EXPECT_EQ(State(late, "p_2", "lines_creator")["created"], true);
+}
+
+// The title scenes' cameras draw the worn video look every frame; the comet scene's glitch
+// switch turns its glitch on.
+TEST_F(TitleScenesScenario, TheTitleCamerasDrawTheWornVideoLookAndTheCometSceneGlitches) {
+    const Json report = Run("Title3", 0.5, "[]", {}, true);
+    ASSERT_FALSE(report["effects"].empty());
+    const Json& last = report["effects"].back()["cameras"];
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_EQ(last[0]["camera"], "Main Camera:Camera");
+    EXPECT_EQ(last[0]["main"], true);
+    std::map<std::string, Json> byShader;
+    for (const Json& effect : last[0]["effects"]) byShader[effect["shader"]] = effect;
+    ASSERT_EQ(byShader.count("Custom/VHSeffect"), 1u);
+    EXPECT_EQ(byShader["Custom/VHSeffect"]["enabled"], true);
+    EXPECT_FLOAT_EQ(byShader["Custom/VHSeffect"]["floats"]["_Intensity"].get<float>(), 0.74f);
+    ASSERT_EQ(byShader.count("Custom/Glitch"), 1u);
+    EXPECT_EQ(byShader["Custom/Glitch"]["enabled"], true);
+    EXPECT_FLOAT_EQ(byShader["Custom/Glitch"]["floats"]["_Intensity"].get<float>(), 0.35f);
+    // The noise moves from frame to frame.
+    const Json& first = report["effects"].front()["cameras"][0]["effects"];
+    const Json& next = report["effects"][1]["cameras"][0]["effects"];
+    auto noise = [](const Json& effects) {
+        for (const Json& e : effects) {
+            if (e["shader"] == "Custom/VHSeffect") return e["floats"]["_OffsetNoiseX"].get<float>();
+        }
+        return 0.0f;
+    };
+    EXPECT_NE(noise(first), noise(next));
 }
 
 }  // namespace

@@ -192,6 +192,18 @@ TEST_F(CanvasOutlineTest, TheGraphicIsDrawnWithTheOutlineShaderAndItsColourAndWi
     EXPECT_FLOAT_EQ(redrawn[0]->vertices[0].position.x, draws[0]->vertices[0].position.x - 3.0f);
 }
 
+TEST_F(CanvasOutlineTest, SwitchedOffTheGraphicIsDrawnPlainlyAndUngrown) {
+    const engine::UiFrame outlined = engine::LayOutUi(world, engine::ScreenContext());
+    textOutline->SetEnabled(false);
+    const engine::UiFrame plain = engine::LayOutUi(world, engine::ScreenContext());
+    const auto draws = DrawsOf(plain, *text);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0]->shader, "") << "the outline shader would find no rectangle in uv1 and uv2";
+    EXPECT_FLOAT_EQ(draws[0]->vertices[0].position.x, DrawsOf(outlined, *text)[0]->vertices[0].position.x + 3.0f);
+    textOutline->SetEnabled(true);
+    EXPECT_EQ(DrawsOf(engine::LayOutUi(world, engine::ScreenContext()), *text)[0]->shader, "LMF Shaders/UI/OutlineEx");
+}
+
 TEST_F(CanvasOutlineTest, TheOutlinedTextAndImageGiveTheCommittedVertexStreams) {
     const engine::UiFrame frame = engine::LayOutUi(world, engine::ScreenContext());
     std::string dump = "object vertex x y uv0 uv1 uv2 rgba\n";
