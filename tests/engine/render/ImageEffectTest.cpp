@@ -32,7 +32,7 @@ public:
 const Registration<CountingEffect> countingRegistration;
 
 class ImageEffectTest : public ::testing::Test {
-protected:
+public:  // the table of cases below switches its parts on and off
     ImageEffectTest() {
         world.AddSubsystem<ImageEffects>();
         cameraObject = &world.CreateObject("camera");
