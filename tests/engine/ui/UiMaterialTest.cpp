@@ -49,10 +49,12 @@ TEST_F(UiMaterialTest, EveryDrawOfTheElementCarriesItsShaderAndInputs) {
     for (const UiDraw* draw : DrawsOf(frame, *plain)) EXPECT_EQ(draw->shader, "") << "others are drawn plainly";
 
     material.SetEnabled(false);
-    for (const UiDraw* draw : DrawsOf(LayOutUi(world, ScreenContext()), *button)) EXPECT_EQ(draw->shader, "");
+    const UiFrame off = LayOutUi(world, ScreenContext());
+    for (const UiDraw* draw : DrawsOf(off, *button)) EXPECT_EQ(draw->shader, "");
     material.SetEnabled(true);
     material.shader.clear();
-    for (const UiDraw* draw : DrawsOf(LayOutUi(world, ScreenContext()), *button)) EXPECT_EQ(draw->shader, "");
+    const UiFrame unnamed = LayOutUi(world, ScreenContext());
+    for (const UiDraw* draw : DrawsOf(unnamed, *button)) EXPECT_EQ(draw->shader, "");
 }
 
 }  // namespace

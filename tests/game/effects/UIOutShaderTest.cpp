@@ -201,7 +201,8 @@ TEST_F(CanvasOutlineTest, SwitchedOffTheGraphicIsDrawnPlainlyAndUngrown) {
     EXPECT_EQ(draws[0]->shader, "") << "the outline shader would find no rectangle in uv1 and uv2";
     EXPECT_FLOAT_EQ(draws[0]->vertices[0].position.x, DrawsOf(outlined, *text)[0]->vertices[0].position.x + 3.0f);
     textOutline->SetEnabled(true);
-    EXPECT_EQ(DrawsOf(engine::LayOutUi(world, engine::ScreenContext()), *text)[0]->shader, "LMF Shaders/UI/OutlineEx");
+    const engine::UiFrame again = engine::LayOutUi(world, engine::ScreenContext());
+    EXPECT_EQ(DrawsOf(again, *text)[0]->shader, "LMF Shaders/UI/OutlineEx");
 }
 
 TEST_F(CanvasOutlineTest, TheOutlinedTextAndImageGiveTheCommittedVertexStreams) {
