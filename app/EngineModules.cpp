@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/ui/Gui.h"
 
 namespace app {
@@ -26,7 +27,9 @@ std::vector<const engine::Subsystem*> AddEngineModules(engine::World& world, con
     auto& audio = world.AddSubsystem<engine::AudioSystem>();
     // Closes each GUI pass (drops clicks no immediate-mode button took).
     auto& gui = world.AddSubsystem<engine::Gui>();
-    return {&physics, &nav, &animation, &audio, &gui};
+    // The cameras' image-effect hooks set their effects' inputs for the frame being drawn.
+    auto& imageEffects = world.AddSubsystem<engine::ImageEffects>();
+    return {&physics, &nav, &animation, &audio, &gui, &imageEffects};
 }
 
 }  // namespace app

@@ -11,7 +11,9 @@
 #include "app/desktop/GlRendererShaders.h"
 #include "app/desktop/ShaderProgram.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/UiShaders.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 
 namespace desktop {
@@ -58,6 +60,11 @@ GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
               at("uLightPosition"), at("uLightDirection"), at("uLightColor"),     at("uLightInner")};
     const GLuint o = overlayProgram_.get();
     overlay_ = {glGetUniformLocation(o, "uScreen"), glGetUniformLocation(o, "uTexture")};
+    outlineProgram_ = LinkProgram(kUiShaderVertex, kOutlineFragment, "the UI outline shader");
+    const GLuint l = outlineProgram_.get();
+    outline_ = {glGetUniformLocation(l, "uScreen"), glGetUniformLocation(l, "uTexture"),
+                glGetUniformLocation(l, "_OutlineColor"), glGetUniformLocation(l, "_OutlineWidth"),
+                glGetUniformLocation(l, "uPixelsPerUnit")};
 
     box_ = Upload(BuiltInMesh(Shape::Box));
     sphere_ = Upload(BuiltInMesh(Shape::Sphere));
@@ -74,6 +81,10 @@ GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), Offset(offsetof(OverlayVertex, r)));
     glEnableVertexAttribArray(2);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), Offset(offsetof(OverlayVertex, u1)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), Offset(offsetof(OverlayVertex, u2)));
+    glEnableVertexAttribArray(4);
     glBindVertexArray(0);
 
     // Plain rectangles sample a single white texel.
@@ -219,12 +230,33 @@ void GlRenderer::DrawOverlay(const engine::UiFrame& frame, TextRenderer& texts) 
         // The stream as the layout and the element's modifiers left it.
         const std::vector<OverlayVertex> vertices = OverlayVertices(draw, frame.canvas);
         if (vertices.empty()) continue;
+        const bool outlined = UseOutline(draw, frame);
         glBindTexture(GL_TEXTURE_2D, texture);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(OverlayVertex)), vertices.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        if (outlined) glUseProgram(overlayProgram_.get());
     }
     glBindVertexArray(0);
+}
+
+bool GlRenderer::UseOutline(const engine::UiDraw& draw, const engine::UiFrame& frame) {
+    if (draw.shader.empty()) return false;
+    if (draw.shader != kOutlineShaderName) {
+        if (unknownUiShaders_.insert(draw.shader).second) {
+            engine::Log::Warningf("UI shader \"{}\": no such shader (the window has \"{}\"); drawn plainly", draw.shader,
+                                  kOutlineShaderName);
+        }
+        return false;
+    }
+    glUseProgram(outlineProgram_.get());
+    glUniform2f(outline_.screen, static_cast<float>(width_), static_cast<float>(height_));
+    glUniform1i(outline_.texture, 0);
+    const engine::Color c = draw.shaderProperties.GetColor("_OutlineColor");
+    glUniform4f(outline_.color, c.r, c.g, c.b, c.a);
+    glUniform1f(outline_.width, draw.shaderProperties.GetFloat("_OutlineWidth"));
+    glUniform1f(outline_.pixelsPerUnit, draw.space == engine::UiSpace::Canvas ? frame.canvas.scale : 1.0f);
+    return true;
 }
 
 void GlRenderer::EndFrame() { colliderMeshes_.EndFrame(); }

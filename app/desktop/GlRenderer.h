@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,11 +69,20 @@ private:
     struct OverlayUniforms {
         GLint screen, texture;
     };
+    struct OutlineUniforms {
+        GLint screen, texture, color, width, pixelsPerUnit;
+    };
+    // The program a draw is drawn with: the plain overlay, or the UI shader its material names
+    // (an unknown name is one warning, then the plain drawing).
+    bool UseOutline(const engine::UiDraw& draw, const engine::UiFrame& frame);
 
     GlProgram sceneProgram_;
     GlProgram overlayProgram_;
     SceneUniforms scene_{};
     OverlayUniforms overlay_{};
+    GlProgram outlineProgram_;
+    OutlineUniforms outline_{};
+    std::set<std::string, std::less<>> unknownUiShaders_;  // UI shader names already reported missing
     Mesh box_, sphere_, cylinder_, quad_;
     FrameCache<std::pair<std::uint32_t, std::uint32_t>, Mesh> colliderMeshes_;
     GlVertexArray overlayVao_;

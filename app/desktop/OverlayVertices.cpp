@@ -13,7 +13,8 @@ std::vector<OverlayVertex> OverlayVertices(const engine::UiDraw& draw, const eng
         const engine::Vec2 at = draw.space == engine::UiSpace::Canvas
                                     ? engine::CanvasToWindow(canvas, engine::Vec2(v.position))
                                     : engine::Vec2(v.position);
-        out.push_back({at.x, at.y, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a});
+        out.push_back({at.x, at.y, v.uv0.x, v.uv0.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv1.x, v.uv1.y, v.uv2.x,
+                       v.uv2.y});
     }
     if (draw.picture && !out.empty()) {
         const float dx = std::round(out.front().x) - out.front().x;

@@ -41,6 +41,8 @@ inline constexpr std::string_view kBlur = "Blur";
 inline constexpr std::string_view kDoubleVision = "DoubleVision";
 inline constexpr std::string_view kGreyscale = "Greyscale";
 inline constexpr std::string_view kGrain = "Grain";
+inline constexpr std::string_view kVhs = "Custom/VHSeffect";
+inline constexpr std::string_view kGlitch = "Custom/Glitch";
 }  // namespace effects
 
 /// Every built-in effect, in a fixed order.

@@ -62,6 +62,8 @@ struct Material {
     std::string GetTexture(const std::string& name) const;
     /// True when the property was ever set (or is the main colour or texture).
     bool HasProperty(const std::string& name) const;
+    /// Every property but the main colour and texture.
+    const ShaderProperties& properties() const { return properties_; }
 
     static void Describe(StructBuilder<Material>& s);
 

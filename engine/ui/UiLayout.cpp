@@ -241,6 +241,13 @@ private:
         }
         // The modifiers on the element's object rewrite what was drawn for it.
         for (std::size_t i = firstDraw; i < frame_.draws.size(); ++i) ModifyMeshOf(object, frame_.draws[i].vertices);
+        // And its material says how they are drawn.
+        if (const auto* material = Enabled<UiMaterial>(object); material != nullptr && !material->shader.empty()) {
+            for (std::size_t i = firstDraw; i < frame_.draws.size(); ++i) {
+                frame_.draws[i].shader = material->shader;
+                frame_.draws[i].shaderProperties = material->properties;
+            }
+        }
     }
 
     // A rectangle in one colour with its outline; with a sprite, its picture over `full` goes

@@ -49,7 +49,8 @@
 // Triangles. Every draw is a vertex stream (engine/ui/VertexStream.h): canvas elements in canvas
 // pixels, screen texts, world texts and GUI buttons in window pixels. The MeshModifiers on a
 // canvas element's object rewrite its streams before they are drawn; the rectangles that clicks
-// are tested against stay as laid out.
+// are tested against stay as laid out. A UiMaterial there gives its draws the shader they are
+// drawn with.
 //
 // Order and clicks. Elements are drawn in hierarchy order (a later sibling or a child over its
 // parent). A click goes to the top-most element under the pointer that takes clicks:
@@ -107,6 +108,8 @@ struct UiDraw {
     UiSpace space = UiSpace::Canvas;       ///< where the positions are
     std::optional<UiTextPicture> picture;  ///< set: uv0 maps this text's picture; else plain
     Ref<GameObject> object;                ///< the element's object; empty for GUI buttons
+    std::string shader;                    ///< its object's UiMaterial shader; "" for the plain drawing
+    ShaderProperties shaderProperties;     ///< that material's inputs
 };
 
 /// Something a click can land on, in draw order.

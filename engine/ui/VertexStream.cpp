@@ -23,6 +23,8 @@ void AppendQuad(VertexStream& stream, Vec2 topLeft, Vec2 bottomRight, Color colo
 
 void MeshModifier::Describe(TypeBuilder<MeshModifier>& t) { t.Name("MeshModifier").Abstract(); }
 
+void UiMaterial::Describe(TypeBuilder<UiMaterial>& t) { t.Name("UiMaterial").Field("shader", &UiMaterial::shader); }
+
 void ModifyMeshOf(const GameObject& object, VertexStream& stream) {
     const TypeInfo& base = TypeOf<MeshModifier>();
     for (const auto& component : object.components()) {
@@ -33,8 +35,10 @@ void ModifyMeshOf(const GameObject& object, VertexStream& stream) {
 }
 
 template const TypeInfo& TypeOf<MeshModifier>();
+template const TypeInfo& TypeOf<UiMaterial>();
 namespace {
 const Registration<MeshModifier> meshModifierRegistration;
+const Registration<UiMaterial> uiMaterialRegistration;
 }  // namespace
 
 }  // namespace engine

@@ -12,12 +12,19 @@
 // icon, its texts) after the layout built it and before it is drawn; several run in component
 // order. Only enabled modifiers on elements of a canvas take part. Hit testing keeps to the
 // element's laid-out rectangle, whatever a modifier does to its triangles.
+//
+// A UiMaterial on the element's object names the shader its streams are drawn with, and that
+// shader's inputs; every stream reaches the shader with all four texture coordinates (uv0..uv3),
+// so no canvas setting is needed to pass the extra ones. The layout is made anew each frame, so a
+// change to the material or to what a modifier does shows at the next frame drawn.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/render/ShaderProperties.h"
 
 namespace engine {
 
@@ -54,6 +61,17 @@ public:
     virtual void ModifyMesh(VertexStream& stream) = 0;
 
     static void Describe(TypeBuilder<MeshModifier>& t);
+};
+
+/// The material the UI elements of its object are drawn with: a shader of the front end's by
+/// name, and its inputs. Without one (or with an empty shader) an element is drawn plainly, in
+/// its vertex colours over its picture.
+class UiMaterial : public Component {
+public:
+    std::string shader;           ///< the UI shader's name, "" for the plain drawing
+    ShaderProperties properties;  ///< its inputs, by the shader's own names (an int as a float)
+
+    static void Describe(TypeBuilder<UiMaterial>& t);
 };
 
 /// Runs the enabled MeshModifiers of an object over a stream, in component order (found through

@@ -27,6 +27,8 @@ public:
 
     /// Starts the text flat.
     void Start() override;
+    /// Grows the text while the camera is still, then blinks, turns and shows text2.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<text_control>& t);
 

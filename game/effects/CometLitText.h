@@ -25,6 +25,9 @@ public:
     /// Length of the hidden part of a cycle, clock units.
     float fl2 = 0.4f;
 
+    /// Shows the text at `visible`; once the comet has passed, flickers it four times and hides it.
+    void Update() override;
+
     static void Describe(engine::TypeBuilder<Text_control>& t);
 
 private:

@@ -2,18 +2,16 @@
 #include "game/effects/DestroyOnFadeCompletion.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
 
 namespace effects {
 
 void DestroyOnFadeCompletion::Describe(engine::TypeBuilder<DestroyOnFadeCompletion>& t) {
     t.Name("DestroyOnFadeCompletion")
-        .Op("FadeCompleted", &DestroyOnFadeCompletion::FadeCompleted)
-        .Unbuilt();
+        .Op("FadeCompleted", &DestroyOnFadeCompletion::FadeCompleted);
 }
 
-void DestroyOnFadeCompletion::FadeCompleted() {
-    // Destroy this object.
-}
+void DestroyOnFadeCompletion::FadeCompleted() { world().Destroy(gameObject()); }
 
 }  // namespace effects
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Render.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class TypeBuilder;
 
 namespace effects {
 
-class GlitchEffect : public engine::Behaviour {
+class GlitchEffect : public engine::ImageEffect {
 public:
     /// The glitch shader (shader name) its material is made from.
     std::string shader;
@@ -23,9 +23,12 @@ public:
     /// Strength and speed of the glitch; 0 leaves the picture untouched.
     float intensity = 0.0f;
 
-    /// The render hook: advances the timers and draws source to destination through the material
-    /// (image names).
-    void OnRenderImage(const std::string& source, const std::string& destination);
+    /// The render hook: advances the timers, draws new flips, blur and displacement, and draws the
+    /// picture through the material.
+    void OnRenderImage(engine::Camera& camera) override;
+
+    /// The material as the last frame left it.
+    const engine::Material& material() const { return material_; }
 
     static void Describe(engine::TypeBuilder<GlitchEffect>& t);
 
@@ -37,6 +40,7 @@ private:
     float glitchdownTime = 0.05f;  // Current threshold of the downward flip timer.
     float flickerTime = 0.5f;      // Current threshold of the flicker timer.
     engine::Material material_;    // Made from shader on first use.
+    bool made_ = false;            // material_ was made.
 };
 
 }  // namespace effects

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "engine/core/Component.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Render.h"
 
 namespace engine {
@@ -15,17 +16,22 @@ class TypeBuilder;
 
 namespace effects {
 
-class PostRenderer : public engine::Behaviour {
+class PostRenderer : public engine::ImageEffect {
 public:
+    /// The VHS shader the material is made from.
+    static constexpr std::string_view kShader = "Custom/VHSeffect";
+
     /// The VHS overlay texture (texture name).
     std::string texture;
 
-    /// Makes the VHS material.
+    /// Makes the VHS material with its starting values.
     void Awake() override;
 
-    /// The render hook: steps the jitter and draws source to destination through the material
-    /// (image names).
-    void OnRenderImage(const std::string& source, const std::string& destination);
+    /// The render hook: steps the jitter and draws the picture through the material.
+    void OnRenderImage(engine::Camera& camera) override;
+
+    /// The material: its properties carry the effect's state from frame to frame.
+    engine::Material& material() { return _material; }
 
     static void Describe(engine::TypeBuilder<PostRenderer>& t);
 

@@ -44,6 +44,8 @@ public:
 
     /// Prepares the sequence.
     void Start() override;
+    /// Turns the texts over one into the next, each turn sooner than the last.
+    void Update() override;
 
     /// Turns the text back towards level by a hundredth of its x angle.
     void rotate();

@@ -3,10 +3,11 @@
 // shader.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/math/Types.h"
+#include "engine/ui/VertexStream.h"
 
 namespace engine {
 template <class T>
@@ -15,20 +16,16 @@ class TypeBuilder;
 
 namespace effects {
 
-/// A vertex of a user-interface mesh.
-struct UIVertex {
-    engine::Vec3 position{0.0f};  ///< local units; x and y are used
-    engine::Vec3 normal{0.0f, 0.0f, -1.0f};
-    engine::Vec4 tangent{1.0f, 0.0f, 0.0f, -1.0f};
-    engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    engine::Vec2 uv0{0.0f};  ///< texture coordinate
-    engine::Vec2 uv1{0.0f};  ///< (u min, v min) of the glyph's texture rectangle
-    engine::Vec2 uv2{0.0f};  ///< (u max, v max) of that rectangle
-    engine::Vec2 uv3{0.0f};
-};
+/// A vertex of a user-interface mesh (position in the graphic's units, colour, uv0..uv3).
+using UIVertex = engine::UiVertex;
 
-class UIOutShader : public engine::Behaviour {
+class UIOutShader : public engine::MeshModifier {
 public:
+    /// The outline shader the graphic is drawn with. It draws the graphic inside the texture
+    /// rectangle that uv1 (u min, v min) and uv2 (u max, v max) give, and "_OutlineColor" in the
+    /// margin, "_OutlineWidth" wide, around what it draws there.
+    static constexpr std::string_view kShader = "LMF Shaders/UI/OutlineEx";
+
     /// Scratch list of the mesh being built, shared by every outline.
     static std::vector<UIVertex> m_VetexList;
 
@@ -37,18 +34,23 @@ public:
     /// Outline width in the graphic's local units (pixels at canvas scale 1).
     int OutlineWidth = 0;
 
-    /// Sets the graphic up for outlining.
+    /// Gives the graphic the outline material, then _Refresh.
     void Start() override;
+    /// The graphic is drawn with the outline material again.
+    void OnEnable() override;
+    /// The graphic is drawn plainly while the outline is off (its triangles are not grown then).
+    void OnDisable() override;
 
-    /// Gives the material the outline colour and width and rebuilds the mesh.
+    /// Gives the material the outline colour and width; the graphic's mesh is built anew with
+    /// every frame drawn, so the new width shows at the next one.
     void _Refresh();
     /// The mesh hook: replaces the graphic's triangle stream (three vertices a triangle) by the
     /// grown one.
-    void ModifyMesh(std::vector<UIVertex>& triangleStream);
+    void ModifyMesh(engine::VertexStream& triangleStream) override;
     /// Grows every whole triangle of m_VetexList; a trailing part-triangle stays.
     void _ProcessVertices();
-    /// One vertex moved outwards by the width, its uv0 moved along the matching edges, uv1/uv2 the
-    /// rectangle.
+    /// One vertex moved outwards by the width, its uv0 moved along the matching edges (not along
+    /// an edge of zero length), uv1/uv2 the rectangle (u min, v min, u max, v max).
     static UIVertex _SetNewPosAndUV(UIVertex vertex, int outlineWidth, engine::Vec2 posCenter,
                                     engine::Vec2 triX, engine::Vec2 triY, engine::Vec2 uvX,
                                     engine::Vec2 uvY, engine::Vec4 uvOriginRect);

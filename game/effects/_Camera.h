@@ -25,6 +25,10 @@ public:
 
     /// Aims at the marker.
     void Start() override;
+    /// Drifts in, keeps aiming at the marker and, after delay, orbits it.
+    void Update() override;
+    /// The "MENU" button: back to the first scene, the orbit undone.
+    void OnGUI() override;
 
     static void Describe(engine::TypeBuilder<_Camera>& t);
 

@@ -19,6 +19,8 @@ public:
 
     /// Starts the spark.
     void Start() override;
+    /// Fades in facing the camera, then blinks three times and goes.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<_particle>& t);
 

@@ -33,6 +33,8 @@ public:
 
     /// Starts the text hidden.
     void Start() override;
+    /// Counts the delay down, then bursts the lines once, grows the text and flashes the flare.
+    void Update() override;
 
     /// Spawns five sets of line copies and one transparent backdrop as children.
     void Create();

@@ -20,6 +20,10 @@ public:
     /// The comet's lens flare.
     engine::Ref<engine::LensFlare> lf;
 
+    /// Remembers the comet's starting angles.
+    void Start() override;
+    /// Flies on, swings, glows and, once past the text, lets the camera's shake die down.
+    void Update() override;
     /// The comet reaches the text.
     void OnTriggerEnter(engine::Collider& other) override;
     /// The comet passes through the text.

@@ -21,6 +21,9 @@ public:
     /// Third spark template, every 0.35 s.
     engine::Ref<engine::GameObject> particle3;
 
+    /// Spawns each kind of spark when its time has come.
+    void Update() override;
+
     static void Describe(engine::TypeBuilder<particles_inst>& t);
 
 private:

@@ -19,6 +19,8 @@ public:
 
     /// Starts the line.
     void Start() override;
+    /// Drifts forward, wiggling, once its kind's time has come.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<scene3_movement>& t);
 

@@ -15,6 +15,8 @@ class t_l_script : public engine::Behaviour {
 public:
     /// Starts the letter hidden.
     void Start() override;
+    /// Fades and swings the letter in during its first second, out between 4 and 5 s.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<t_l_script>& t);
 

@@ -21,6 +21,8 @@ public:
 
     /// Starts the letter.
     void Start() override;
+    /// Bobs the letter up and down about its start height.
+    void Update() override;
 
     static void Describe(engine::TypeBuilder<tex_letter>& t);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +35,11 @@ public:
     /// Start time unit of the titles, seconds.
     float delay = 3.0f;
 
+    /// Takes the titles' characters.
+    void Start() override;
+    /// Types the next letter of this object's title every 0.1 s once its time has come.
+    void Update() override;
+
     static void Describe(engine::TypeBuilder<title>& t);
 
 private:
@@ -43,6 +49,7 @@ private:
     bool t1_stop = false;    // The first title is typed.
     bool t2_stop = false;    // The second title is typed.
     bool t3_stop = false;    // The third title is typed.
+    std::vector<std::string> letters_;  // This object's title, one character each.
 };
 
 }  // namespace effects

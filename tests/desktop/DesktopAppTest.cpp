@@ -69,7 +69,7 @@ TEST_F(OwnContent, TheWindowAndTheRunnerSetUpTheSameModulesFromTheSameContent) {
         ASSERT_TRUE(session->LoadFirstScene());
         EXPECT_EQ(session->world().scenes().activeSceneName(), "Yard");
     }
-    EXPECT_EQ(modules[0], (std::vector<std::string_view>{"host", "input", "physics", "nav", "anim", "audio", "gui"}));
+    EXPECT_EQ(modules[0], (std::vector<std::string_view>{"host", "input", "physics", "nav", "anim", "audio", "gui", "image effects"}));
     EXPECT_EQ(modules[1], modules[0]);
 }
 

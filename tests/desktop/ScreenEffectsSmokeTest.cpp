@@ -81,7 +81,7 @@ TEST_F(ScreenEffectsSmokeTest, EnabledEffectsRunInTheCamerasOrderOverTheScene) {
         {"a full vignette darkens the corners only", R"([{"shader": "Vignette", "floats": {"_Intensity": 1}}])", {}, {0, 0, 0}},
         {"effects at their defaults change nothing",
          R"([{"shader": "Tint"}, {"shader": "Vignette"}, {"shader": "Blur"}, {"shader": "DoubleVision"},
-             {"shader": "Greyscale"}, {"shader": "Grain"}])",
+             {"shader": "Greyscale"}, {"shader": "Grain"}, {"shader": "Custom/VHSeffect"}, {"shader": "Custom/Glitch"}])",
          {}, {}},
         {"red, then grey: the grey of red",
          R"([{"shader": "Tint", "floats": {"_Strength": 1}, "colors": {"_Color": [1, 0, 0, 1]}},

@@ -61,6 +61,9 @@ const Shot kShots[] = {
     {"pause", "House", 90, R"([{"t": 0.5, "press": "Pause"}])"},
     {"won", "House", 240, R"([{"t": 0.5, "set": {"key": "GoldLevel", "int": 500}}])"},
     {"lost", "House", 240, R"([{"t": 0.5, "call": "FPSPlayer.Die"}])"},
+    // The first title typed under the VHS effect; the selection screen's outlined heading.
+    {"title_vhs", "Title1", 240, "[]"},
+    {"title_outline", "Titles", 30, "[]"},
 };
 
 // Names a shot in the test's messages.

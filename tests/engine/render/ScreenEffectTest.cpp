@@ -160,7 +160,7 @@ TEST(BuiltInEffectsTest, NamesAreUniqueAndEveryEffectIsFoundByItsName) {
         EXPECT_EQ(effect.Find("_NoSuchProperty"), nullptr);
     }
     EXPECT_GE(names.size(), 5u);
-    EXPECT_EQ(FindBuiltInEffect("Custom/VHSeffect"), nullptr);
+    EXPECT_EQ(FindBuiltInEffect("Custom/NoSuchEffect"), nullptr);
 }
 
 }  // namespace
