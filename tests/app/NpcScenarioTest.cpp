@@ -51,19 +51,28 @@ TEST(NpcScenario, TheGuardOfHouseWalksItsRouteThereAndBack) {
 }
 
 TEST(NpcScenario, ASurvivalWaveOnHouseKillsAnIdlePlayerAndTheLostScreenFollows) {
-    const Json report = RunHouse(90.0, {{"SurvivalMode", 1}, {"Easy", 1}, {"Robot", 1}},
-                                 {"Player/HUD/Lose", "HouseNpcs/Hunters/Zombies/Hunter0"});
+    const std::vector<std::string> hunters = {"HouseNpcs/Hunters/Zombies/Hunter0", "HouseNpcs/Hunters/Zombies/Hunter1",
+                                              "HouseNpcs/Hunters/Zombies/Hunter2"};
+    std::vector<std::string> inspected = hunters;
+    inspected.push_back("Player/HUD/Lose");
+    const Json report = RunHouse(90.0, {{"SurvivalMode", 1}, {"Easy", 1}, {"Robot", 1}}, inspected);
     EXPECT_EQ(report["inspect"]["FPSPlayer"]["fields"]["hitPoints"], 0.0);
     EXPECT_EQ(report["objects"]["Player/HUD/Lose"]["active"], true);
     EXPECT_EQ(report["store"]["EndLevel"], 1);
-    // The hunters came for the player: the robots' guns were heard, and a zombie stands by it.
+    // The hunters came for the player: the robots' guns were heard, and a hunter of the zombies'
+    // group that is still there (the robots' fire kills zombies on its way) stands by it.
     const Json& sounds = report["sounds"];
     EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const Json& s) { return s["clip"] == "shotSmg"; }));
-    const Json& zombie = report["objects"]["HouseNpcs/Hunters/Zombies/Hunter0"];
     const Json& player = report["inspect"]["FPSPlayer"]["position"];
-    const double dx = zombie["position"][0].get<double>() - player[0].get<double>();
-    const double dz = zombie["position"][2].get<double>() - player[2].get<double>();
-    EXPECT_LT(dx * dx + dz * dz, 4.0 * 4.0);
+    double nearest = 1e9;
+    for (const std::string& path : hunters) {
+        const Json& hunter = report["objects"][path];
+        if (hunter.is_null()) continue;  // killed in the crossfire and removed
+        const double dx = hunter["position"][0].get<double>() - player[0].get<double>();
+        const double dz = hunter["position"][2].get<double>() - player[2].get<double>();
+        nearest = std::min(nearest, dx * dx + dz * dz);
+    }
+    EXPECT_LT(nearest, 4.0 * 4.0);
 }
 
 TEST(NpcScenario, APlayerWhoFightsBackWinsASurvivalLevelByKills) {
