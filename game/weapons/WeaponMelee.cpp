@@ -226,6 +226,9 @@ engine::Routine WeaponBehavior::MeleeShot() {
     const float heightMod = walker != nullptr ? walker->playerHeightMod : 0.0f;
     const engine::CapsuleCollider* body = capsule.get();
     const float radius = (body != nullptr ? body->radius : 0.5f) * 0.3f;
+    // Taken from the strike as it started: a strike that waited for a sprint may have run out
+    // its time by the cast.
+    damageAmt = strike ? offhandMeleeDamage : static_cast<float>(damage);
     for (int k = 0; k < projectileCount; ++k) {
         direction = SprayDirection();
         UpdateLookDirection();
@@ -270,7 +273,6 @@ void WeaponBehavior::MeleeHit(const ShotHit& hit, engine::Vec3 directionArg) {
     if (engine::Rigidbody* body = hit.rigidbody.get()) {
         combat::PushBody(*body, directionArg, static_cast<float>(force), hit.point);
     }
-    damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
     engine::GameObject& target = collider->gameObject();
     const bool world = target.layer() == layers::kWorld;
     if (baseball && world) PlayBatSound();
