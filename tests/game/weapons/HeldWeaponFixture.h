@@ -70,12 +70,14 @@ struct HeldPlayer : game::test::FreshStartFirst {
         walker->moving = true;
         walker->inputY = 1.0f;
     }
-    /// Adds a clip of this length to a clip player.
+    /// Adds a clip of this length to a clip player (kept in the process's clip library, which
+    /// outlives the player that plays it).
     static void AddClip(engine::Animation& clips, const std::string& name, float length = 1.0f) {
         engine::AnimationClip clip;
-        clip.name = name;
+        clip.name = "HeldWeaponTest/" + name + "/" + std::to_string(length);
         clip.length = length;
-        clips.AddClip(clip, name);
+        const engine::AnimationClip* kept = engine::AnimationClips::Find(clip.name);
+        clips.AddClip(kept != nullptr ? *kept : engine::AnimationClips::Add(clip), name);
     }
 
     engine::World world;

@@ -71,6 +71,8 @@ protected:
         box.brolda = Child("Brolda");
         box.zombie = Child("Zombie");
         playerObj.SetTag("Player");
+        icons = {box.minigun, box.rpg, box.broldaicon, box.zombieicon};
+        boxTransform = &boxObj.transform();
         world.FlushStarts();
     }
     engine::GameObject& Child(const std::string& name) {
@@ -84,8 +86,9 @@ protected:
         for (float t = 0.0f; t < seconds; t += kFrame) {
             world.RunFrame(kFrame);
             std::string now;
-            for (engine::GameObject* icon : {box.minigun.get(), box.rpg.get(), box.broldaicon.get(), box.zombieicon.get()}) {
-                if (icon != nullptr && icon->activeSelf() && icon->transform().parent() == &boxObj.transform()) now = icon->name();
+            for (const engine::Ref<engine::GameObject>& ref : icons) {
+                const engine::GameObject* icon = ref.get();
+                if (icon != nullptr && icon->activeSelf() && icon->transform().parent() == boxTransform) now = icon->name();
             }
             if (!now.empty() && (shown.empty() || shown.back() != now)) shown.push_back(now);
         }
@@ -98,6 +101,10 @@ protected:
     Ammopickupmore& box = boxObj.AddComponent<Ammopickupmore>();
     engine::GameObject& playerObj = world.CreateObject("Player");
     engine::Collider& playerBody = playerObj.AddComponent<engine::CapsuleCollider>();
+    /// The four icons, kept here: the box and its component go with the prize.
+    std::vector<engine::Ref<engine::GameObject>> icons;
+    /// The box's transform, compared with, never read once the box is gone.
+    const engine::Transform* boxTransform = nullptr;
 };
 
 TEST_F(PrizeBoxTest, OpensOnceForThePlayerAndCyclesItsIconsBeforeThePrize) {
