@@ -28,6 +28,7 @@ constexpr std::array kKeys{
     KeyBinding{SDL_SCANCODE_X, "Lean Right"},
     // The world and the view.
     KeyBinding{SDL_SCANCODE_F, "Toggle Flashlight"},
+    KeyBinding{SDL_SCANCODE_N, "Night Vision"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},

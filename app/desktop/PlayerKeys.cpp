@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Lean Left", "向左探身"},
     {"Lean Right", "向右探身"},
     {"Toggle Flashlight", "手电筒"},
+    {"Night Vision", "夜视"},
 };
 
 std::string_view LabelOf(std::string_view name) {

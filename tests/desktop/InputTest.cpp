@@ -18,7 +18,7 @@ namespace {
 // those get no control, so that no key of the window does nothing).
 const std::set<std::string, std::less<>> kGameButtons = {
     "Left", "Right", "Forward", "Back", "Fire", "Zoom", "Jump", "Crouch", "Prone",
-    "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Pause"};
+    "Sprint", "Lean Left", "Lean Right", "Toggle Flashlight", "Night Vision", "Pause"};
 
 TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
     std::set<std::string, std::less<>> bound;
