@@ -54,6 +54,7 @@ constexpr std::array kKeys{
     // Weapons: the offhand strike and the offhand grenade (held to draw, let go to throw).
     KeyBinding{SDL_SCANCODE_V, "Melee Attack"},
     KeyBinding{SDL_SCANCODE_G, "Throw Grenade"},
+    KeyBinding{SDL_SCANCODE_L, "Night Vision"},
     // Menus.
     KeyBinding{SDL_SCANCODE_ESCAPE, "Pause"},
     KeyBinding{SDL_SCANCODE_P, "Pause"},

@@ -43,6 +43,7 @@ constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
     {"Weapon Panel", "武器面板"},
     {"Melee Attack", "近战攻击"},
     {"Throw Grenade", "投掷手雷"},
+    {"Night Vision", "夜视"},
 };
 
 std::string_view LabelOf(std::string_view name) {

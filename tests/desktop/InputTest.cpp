@@ -22,7 +22,7 @@ const std::set<std::string, std::less<>> kGameButtons = {
     "Select Weapon 1", "Select Weapon 2", "Select Weapon 3", "Select Weapon 4", "Select Weapon 5", "Select Weapon 6",
     "Select Weapon 7", "Select Weapon 8", "Select Weapon 9", "Select Previous Weapon", "Select Next Weapon", "Holster Weapon",
     "Drop Weapon", "Select Next Grenade", "Weapon Panel", "Reload", "Fire Mode", "Melee Attack",
-    "Throw Grenade"};
+    "Throw Grenade", "Night Vision"};
 
 TEST(KeyMapTest, EveryGameButtonHasAControlAndEveryBindingNamesOne) {
     std::set<std::string, std::less<>> bound;

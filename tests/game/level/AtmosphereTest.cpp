@@ -13,6 +13,8 @@
 #include "engine/render/Render.h"
 #include "engine/render/RenderSettings.h"
 #include "game/effects/FilmGrainEffect.h"
+#include "engine/input/Input.h"
+#include "game/level/NightVisionKey.h"
 #include "game/level/Screamslow.h"
 #include "game/level/flydistance.h"
 #include "game/level/intensitylight.h"
@@ -181,6 +183,21 @@ TEST_F(NightVisionTest, WithoutAFlashlightItOnlySwitchesItselfOff) {
     EXPECT_FALSE(click.activeSelf());
     EXPECT_EQ(Ambient(), (engine::Color{0.3f, 0.3f, 0.3f, 1.0f}));
     EXPECT_FALSE(EffectOn(engine::effects::kTint));
+}
+
+TEST_F(NightVisionTest, EachPressOfTheNightVisionKeyToggles) {
+    engine::Input& keys = world.AddSubsystem<engine::Input>();
+    switcher.AddComponent<NightVisionKey>();
+    Frames(2);
+    EXPECT_TRUE(flashlightObject.activeSelf()) << "no press, no change";
+    for (bool dark : {true, false, true}) {
+        keys.SetButton("Night Vision", true);
+        Frames(1);
+        keys.SetButton("Night Vision", false);
+        Frames(5);
+        EXPECT_EQ(flashlightObject.activeSelf(), !dark) << "one toggle per press, not per frame held";
+        EXPECT_EQ(EffectOn(engine::effects::kTint), dark);
+    }
 }
 
 TEST_F(AtmosphereTest, TheScreamFollowsTheTimeScaleAndLivesTenSeconds) {
