@@ -254,10 +254,11 @@ TEST_F(BlastTest, TheDamageZoneSmashesBreakablesOnTheWorldLayerOnly) {
     BreakableObject& table = MakeChair("Table", engine::Vec3(6.0f, 0.0f, 0.0f));
     BreakableObject& shelf = MakeChair("Shelf", engine::Vec3(-6.0f, 0.0f, 0.0f), layers::kBreakable);
     Frames(2);
+    engine::Ref<engine::GameObject> tableObject{table.gameObject()};
     table.transform().SetPosition(engine::Vec3(0.5f, 0.0f, 0.0f));
     shelf.transform().SetPosition(engine::Vec3(-0.5f, 0.0f, 0.0f));
     Frames(2);
-    EXPECT_TRUE(table.broken);
+    EXPECT_FALSE(tableObject) << "the table broke and is gone";
     EXPECT_FALSE(shelf.broken);
 }
 

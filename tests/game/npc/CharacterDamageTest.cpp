@@ -346,3 +346,27 @@ TEST_F(CharacterDamageTest, APopUpWithItsTextOnItselfShowsTheRewardThere) {
 
 }  // namespace
 }  // namespace npc::test
+
+namespace npc::test {
+namespace {
+
+TEST_F(CharacterDamageTest, ALivingNpcStopsCollidingWithTheBodyPartsOfTheDeadThatFallOnIt) {
+    Npc living = MakeNpc("Living", engine::Vec3(0.0f), 100.0f);
+    Npc dead = MakeNpc("Dead", engine::Vec3(0.0f, 2.2f, 0.0f), 10.0f);
+    Frames(2);
+    PlayerShot(*dead.damage, 10.0f);
+    bool ignored = false;
+    for (int frame = 0; frame < 90 && !ignored; ++frame) {
+        Frames(1);
+        for (LocationDamage* mine : living.parts) {
+            for (LocationDamage* theirs : dead.parts) {
+                ignored = ignored || engine::Physics::GetIgnoreCollision(*mine->gameObject().GetComponent<engine::Collider>(),
+                                                                         *theirs->gameObject().GetComponent<engine::Collider>());
+            }
+        }
+    }
+    EXPECT_TRUE(ignored) << "a falling dead part touched a living one and now passes through it";
+}
+
+}  // namespace
+}  // namespace npc::test
