@@ -16,6 +16,7 @@
 #include "game/npc/BreakableObject.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/ExplosiveObject.h"
+#include "game/npc/LocationDamage.h"
 #include "game/npc/NPCSpawner.h"
 #include "game/npc/WaveManager.h"
 #include "game/progress/FPSPlayer.h"
@@ -42,9 +43,12 @@ void Shoot(PlaySession& play, engine::Collider& target, float damage) {
     combat::DeliverHit(hit);
 }
 
-/// The head of an NPC, or its own collider for a one-body NPC.
+/// The chest of an NPC (a body part that takes the player's damage as it is), or its own collider
+/// for a one-body NPC.
 engine::Collider& Target(engine::GameObject& npc) {
-    if (engine::Transform* head = npc.transform().Find("Head")) return *head->gameObject().GetComponent<engine::Collider>();
+    for (npc::LocationDamage* part : npc.GetComponentsInChildren<npc::LocationDamage>()) {
+        if (part->gameObject().name() == "Chest") return *part->gameObject().GetComponent<engine::Collider>();
+    }
     return *npc.GetComponent<engine::Collider>();
 }
 
