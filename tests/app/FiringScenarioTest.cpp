@@ -71,7 +71,10 @@ TEST_F(FiringScenario, AutomaticFireAtTwentyFramesLeavesFireRateApart) {
 }
 
 TEST_F(FiringScenario, EightPelletsOnTheDummyAreEightHits) {
+    // The shot kicks the view up before its pellets leave: aimed level at the eye they would go
+    // over the dummy's shoulders, so the view looks 2 degrees down onto its chest first.
     const Json report = Run(5.5, 0.05, R"([{"t": 2.5, "press": "Select Weapon 3"},
+                                           {"t": 3.5, "axis": "Mouse Y", "value": -0.25, "for": 0.1},
                                            {"t": 4.0, "press": "Zoom", "for": 1.5},
                                            {"t": 5.0, "press": "Fire"}])",
                             {kShotgun});

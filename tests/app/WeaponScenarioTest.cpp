@@ -24,6 +24,8 @@ using Json = nlohmann::json;
 
 constexpr const char* kInventory = "PlayerWeapons";
 constexpr const char* kPanel = "Player/HUD/WeaponPanel/";
+// The pickup a dropped MP5 leaves, at the top of the scene.
+constexpr const char* kDropped = "MP5Pickup";
 
 class WeaponScenario : public ::testing::Test {
 protected:
@@ -45,7 +47,7 @@ protected:
         options.script = file;
         options.setInts = std::move(store);
         options.videos = videos;
-        options.inspectTypes = {kInventory, "WeaponPickup"};
+        options.inspectTypes = {kInventory};
         options.inspectObjects = std::move(objects);
         const RunResult result = RunHeadless(options);
         EXPECT_EQ(result.status, kCompleted) << result.message;
@@ -73,10 +75,15 @@ TEST_F(WeaponScenario, TheShopsMp5WithTwoAmmunitionUpgradesReachesTheLevel) {
     const std::vector<std::pair<std::string, int>> shop = {{"Weapon", 4}, {"MP5Ammo", 20}, {"MP5Damage", 5}};
     const std::vector<std::string> objects = {"Player/Main Camera/Weapons/MP5", "Player/Main Camera/Weapons/AK47"};
 
+    // The MP5's own numbers are its template's; the shop's upgrades come on top of them.
+    const Json plain = Run(1.0, "[]", {{"Weapon", 4}}, objects);
+    const int baseAmmo = Weapon(plain, "MP5")["ammo"].get<int>();
+    const int baseDamage = Weapon(plain, "MP5")["damage"].get<int>();
+
     const Json start = Run(1.0, "[]", shop, objects);
     EXPECT_EQ(Weapon(start, "MP5")["haveWeapon"], true);
-    EXPECT_EQ(Weapon(start, "MP5")["ammo"], 170) << "150 and the two upgrades of 10";
-    EXPECT_EQ(Weapon(start, "MP5")["damage"], 15);
+    EXPECT_EQ(Weapon(start, "MP5")["ammo"], baseAmmo + 20) << "the two upgrades of 10";
+    EXPECT_EQ(Weapon(start, "MP5")["damage"], baseDamage + 5);
     EXPECT_EQ(Weapon(start, "AK47")["haveWeapon"], false) << "only the chosen primary";
     EXPECT_EQ(Held(start), 1) << "the level starts on the knife";
 
@@ -84,7 +91,7 @@ TEST_F(WeaponScenario, TheShopsMp5WithTwoAmmunitionUpgradesReachesTheLevel) {
     EXPECT_EQ(Held(raised), 4);
     EXPECT_EQ(Inventory(raised)["CurrentWeaponBehaviorComponent"], "Player/Main Camera/Weapons/MP5:WeaponBehavior");
     EXPECT_EQ(raised["objects"]["Player/Main Camera/Weapons/MP5"]["active"], true);
-    EXPECT_EQ(Weapon(raised, "MP5")["ammo"], 170);
+    EXPECT_EQ(Weapon(raised, "MP5")["ammo"], baseAmmo + 20);
 }
 
 TEST_F(WeaponScenario, ASwitchByNumberKeysLocksTheKeysOutFor087Seconds) {
@@ -106,18 +113,18 @@ TEST_F(WeaponScenario, ADropWhileWalkingForwardThrowsThePickupAhead) {
       {"t": 2.5, "press": "Select Weapon 4"},
       {"t": 3.4, "press": "Forward", "for": 0.3},
       {"t": 3.6, "press": "Drop Weapon"}])";
-    const Json still = Run(5.0, standing, {}, {"Player"});
-    const Json forward = Run(5.0, walking, {}, {"Player"});
+    // The level has pickups of its own; the dropped one lies at the top of the scene.
+    const Json still = Run(5.0, standing, {}, {"Player", kDropped});
+    const Json forward = Run(5.0, walking, {}, {"Player", kDropped});
     for (const Json* report : {&still, &forward}) {
-        const Json& pickup = (*report)["inspect"]["WeaponPickup"];
+        const Json& pickup = (*report)["objects"][kDropped];
         ASSERT_TRUE(pickup.is_object());
-        EXPECT_EQ(pickup["component"], "MP5Pickup:WeaponPickup");
-        EXPECT_EQ(pickup["fields"]["weaponNumber"], 4);
+        EXPECT_EQ(pickup["components"]["WeaponPickup"]["weaponNumber"], 4);
         EXPECT_NE(Held(*report), 4) << "the next weapon comes up";
     }
-    const double stillAhead = still["inspect"]["WeaponPickup"]["position"][2].get<double>() -
+    const double stillAhead = still["objects"][kDropped]["position"][2].get<double>() -
                               still["objects"]["Player"]["position"][2].get<double>();
-    const double forwardAhead = forward["inspect"]["WeaponPickup"]["position"][2].get<double>() -
+    const double forwardAhead = forward["objects"][kDropped]["position"][2].get<double>() -
                                 forward["objects"]["Player"]["position"][2].get<double>();
     EXPECT_GT(stillAhead, 1.0) << "thrown ahead of the player";
     EXPECT_GT(forwardAhead, stillAhead + 1.0) << "twice the push while walking forward";
@@ -129,12 +136,13 @@ TEST_F(WeaponScenario, ADeadPlayerDropsTheHeldWeaponOnceAndEndsEmptyHanded) {
       {"t": 3.5, "call": "FPSPlayer.ApplyDamage", "arg": 500}])";
     const Json alive = Run(3.4, script, {{"SurvivalMode", 1}});
     const int owned = Inventory(alive)["totalWeapons"].get<int>();
-    const Json dead = Run(6.0, script, {{"SurvivalMode", 1}}, {"Player/Main Camera/Weapons/MP5"});
+    const Json dead = Run(6.0, script, {{"SurvivalMode", 1}}, {"Player/Main Camera/Weapons/MP5", kDropped});
     EXPECT_EQ(Held(dead), 0);
     EXPECT_EQ(Inventory(dead)["deadDropped"], true);
     EXPECT_EQ(Inventory(dead)["totalWeapons"], owned - 1) << "one weapon dropped, no more";
     EXPECT_EQ(Weapon(dead, "MP5")["haveWeapon"], false);
-    EXPECT_EQ(dead["inspect"]["WeaponPickup"]["component"], "MP5Pickup:WeaponPickup");
+    ASSERT_TRUE(dead["objects"][kDropped].is_object()) << "the MP5 lies in the level";
+    EXPECT_EQ(dead["objects"][kDropped]["components"]["WeaponPickup"]["weaponNumber"], 4);
 }
 
 TEST_F(WeaponScenario, ThreePressesOfTheSlotSevenButtonSelectTenElevenTen) {

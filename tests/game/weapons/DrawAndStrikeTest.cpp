@@ -54,9 +54,11 @@ TEST_F(DrawTest, TheShotLeavesReleaseTimeAfterTheRelease) {
     EXPECT_FALSE(bow.fireOnReleaseState);
     EXPECT_TRUE(meshClips->IsPlaying("Fire")) << "the release clip";
     const float released = bow.releaseTimer;
-    while (!bow.doReleaseFire && Now() < released + 2.0f) Frames(1);
-    EXPECT_TRUE(bow.doReleaseFire);
-    EXPECT_NEAR(Now() - released, bow.releaseTime, 1.5f * kStep);
+    // The release hands the shot to the shot gate, which lets it leave in the same frame.
+    while (bow.shootStartTime < released && Now() < released + 2.0f) Frames(1);
+    EXPECT_GE(bow.shootStartTime, released) << "the shot left";
+    EXPECT_NEAR(bow.shootStartTime - released, bow.releaseTime, 1.5f * kStep);
+    EXPECT_FALSE(bow.doReleaseFire) << "taken by the shot";
     EXPECT_GT(bow.fireHoldMult, 0.3f) << "the power stays for the shot to read";
 }
 
@@ -71,7 +73,7 @@ TEST_F(DrawTest, AReleaseBeforeTheLeastDrawTimeWaitsForIt) {
     while (bow.fireOnReleaseState && Now() < drawn + 2.0f) Frames(1);
     EXPECT_NEAR(bow.releaseTimer - drawn, bow.pullTime, 1.5f * kStep) << "released as soon as the least draw is over";
     Seconds(bow.releaseTime + 0.1f);
-    EXPECT_TRUE(bow.doReleaseFire);
+    EXPECT_GT(bow.shootStartTime, bow.releaseTimer) << "the shot left after the release";
 }
 
 TEST_F(DrawTest, ANewDrawWaitsForTheReleaseTime) {
@@ -113,8 +115,9 @@ TEST_F(DrawTest, AnOffhandGrenadeIsDrawnOnItsInputAndHandedBackOnceThrown) {
     Frames(1);
     EXPECT_FALSE(inventory->pullGrenadeState) << "letting go of the input ends the offhand draw";
     EXPECT_FALSE(inventory->grenadeThrownState);
-    while (!grenade.doReleaseFire && Now() < 5.0f) Frames(1);
-    EXPECT_TRUE(grenade.doReleaseFire);
+    const float released = grenade.releaseTimer;
+    while (grenade.shootStartTime < released && Now() < 5.0f) Frames(1);
+    EXPECT_GE(grenade.shootStartTime, released) << "the grenade left the hand";
     // The inventory takes the word in its own frame and clears the throw.
     EXPECT_TRUE(inventory->grenadeThrownState || !inventory->offhandThrowActive)
         << "the inventory is told to bring the previous weapon back";
@@ -191,10 +194,11 @@ TEST_F(OffhandThrowTest, TheGrenadeIsThrownAndThePreviousWeaponComesBackReadySoo
     EXPECT_EQ(inventory->currentWeapon, 2) << "the grenade raised for the throw";
     EXPECT_TRUE(frag.fireOnReleaseState) << "and drawn";
     input.SetButton("Throw Grenade", false);
-    // The shot gate lets the release through; this stands in for it.
-    while (!frag.doReleaseFire && Now() < 10.0f) Frames(1);
-    ASSERT_TRUE(frag.doReleaseFire);
-    Shoot(frag);
+    // The release goes through the shot gate, which launches the grenade from the pool.
+    const float released = frag.releaseTimer;
+    while (frag.shootStartTime < released && Now() < 10.0f) Frames(1);
+    ASSERT_GE(frag.shootStartTime, released) << "the grenade was thrown";
+    Frames(1);
     engine::GameObject* thrown = frag.projectile.get();
     ASSERT_NE(thrown, nullptr);
     EXPECT_NE(thrown->GetComponent<GrenadeObject>(), nullptr) << "a grenade from the pool";

@@ -67,6 +67,11 @@ public:
         gun->reloadLastSnd = Clip("last shell");
         gun->readyTime = 0.0f;
         gun->bulletsLeft = gun->bulletsPerClip;
+        // Each shot kicks the camera up before its pellets leave and nothing here turns the view
+        // back, so the range's gun has no kick: its shots go where the camera aims. A case about
+        // the kick gives it one.
+        gun->kickUp = 0.0f;
+        gun->kickSide = 0.0f;
     }
 
     /// Brings the gun up with the scene's values as they are now (scene values first, as a

@@ -317,5 +317,25 @@ TEST_F(Hits, AHitLeavesASparkWhereItLanded) {
     EXPECT_EQ(sparks->transform().childCount(), 16) << "the oldest sparks move on to new hits";
 }
 
+// The kick turns the camera up before the shot's pellets leave, so even the first shot of a gun
+// with a kick lands above where the camera aimed, and the second higher still.
+TEST_F(Hits, TheKickTurnsTheViewBeforeThePelletsLeave) {
+    GunRange range;
+    range.Box("Wall", engine::Vec3(0.0f, 0.9f, 5.0f), engine::Vec3(6.0f, 6.0f, 1.0f), layers::kWorld);
+    range.gun->kickUp = 7.0f;
+    range.gun->semiAuto = true;
+    range.Raise();
+    range.Tap("Fire");
+    range.Run(0.2f);
+    range.Tap("Fire");
+    const engine::GameObject* sparks = range.world.Find("ShotSparks");
+    ASSERT_NE(sparks, nullptr);
+    ASSERT_EQ(sparks->transform().childCount(), 2);
+    const float first = sparks->transform().GetChild(0)->position().y;
+    const float second = sparks->transform().GetChild(1)->position().y;
+    EXPECT_GT(first, 0.9f + 0.05f) << "above the aim";
+    EXPECT_GT(second, first);
+}
+
 }  // namespace
 }  // namespace weapons::test
