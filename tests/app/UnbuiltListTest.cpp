@@ -11,10 +11,23 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/core/Core.h"
 #include "engine/core/TypeInfo.h"
 
 namespace app::test {
 namespace {
+
+// A type of this test whose lifecycle callback and operation are marked not built, so that the
+// listing has lines to check whatever the game has left to build.
+class UnbuiltProbe : public engine::Behaviour {
+public:
+    void Poke() {}
+    static void Describe(engine::TypeBuilder<UnbuiltProbe>& t) {
+        t.Name("UnbuiltProbe").Unbuilt("Start").Op("Poke", &UnbuiltProbe::Poke).Unbuilt();
+    }
+};
+const engine::Registration<UnbuiltProbe> probeRegistration;
+constexpr std::string_view kProbePrefix = "UnbuiltProbe.";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -73,9 +86,9 @@ TEST(UnbuiltList, IsSortedTypeOperationLinesWithACount) {
                   type->unbuilt.end())
             << name;
     }
-    // Two that are surely not built: a lifecycle callback and an operation.
-    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "MainMenu.Start"), listing.names.end());
-    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "MainMenu.ShowMenu"), listing.names.end());
+    // The probe's two: a lifecycle callback and an operation.
+    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "UnbuiltProbe.Start"), listing.names.end());
+    EXPECT_NE(std::find(listing.names.begin(), listing.names.end(), "UnbuiltProbe.Poke"), listing.names.end());
 }
 
 TEST(UnbuiltList, StandsAloneOnTheCommandLine) {
@@ -94,7 +107,11 @@ TEST(UnbuiltList, ReadmeGivesItsCount) {
     const std::string phrase = std::string(kCountText) + "; `./game.sh run --list-unbuilt` lists them";
     const std::size_t at = readme.find(phrase);
     ASSERT_NE(at, std::string::npos) << "README.md has the count line";
-    EXPECT_EQ(NumberBefore(readme, at), ReadListing().count)
+    // The game's own marks: the listing without this test's probe.
+    const Listing listing = ReadListing();
+    const long probes = std::count_if(listing.names.begin(), listing.names.end(),
+                                      [](const std::string& name) { return name.starts_with(kProbePrefix); });
+    EXPECT_EQ(NumberBefore(readme, at), listing.count - probes)
         << "update the count in README.md when a body is built and its mark removed";
 }
 
