@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/desktop/PlayerKeys.h"
+#include "engine/io/JsonText.h"
 
 namespace desktop {
 namespace {
@@ -145,10 +146,11 @@ LoadedSettings LoadSettings(const fs::path& file) {
     std::string why;
     json parsed;
     try {
-        parsed = json::parse(text.str());
+        // The game's reader: a number beyond what a double holds is an error like any other.
+        parsed = engine::io::ParseJsonText(text.str());
         if (!parsed.is_object()) why = "it is not a JSON object";
-    } catch (const json::parse_error& e) {
-        why = fmt::format("it is not JSON (at byte {})", e.byte);
+    } catch (const engine::io::JsonTextError& e) {
+        why = fmt::format("it is not JSON ({})", e.message);
     }
     if (why.empty()) {
         std::vector<std::string> problems;

@@ -179,7 +179,9 @@ TEST_F(SettingsFileTest, HandEditedValuesAreTakenWhereTheyCanBe) {
 }
 
 TEST_F(SettingsFileTest, ABrokenFileIsOneLineKeptBesideAndReplacedByTheDefaults) {
-    for (const char* broken : {"{\"masterVolume\": 0.5,", "[1, 2, 3]", "", "\xff\xfe garbage"}) {
+    // The last: a number beyond what a double holds (it once ended the program).
+    for (const char* broken : {"{\"masterVolume\": 0.5,", "[1, 2, 3]", "", "\xff\xfe garbage",
+                               "{\"masterVolume\": 4444e44444444444444}"}) {
         SCOPED_TRACE(broken);
         fs::remove_all(dir);
         Write(broken);
