@@ -13,7 +13,10 @@
 namespace layers {
 
 inline constexpr int kWorld = 0;       ///< level geometry; its breakables, explosives and mines take hits
-inline constexpr int kBreakable = 1;   ///< more breakables that weapons damage
+inline constexpr int kBreakable = 1;
+/// An NPC's own trigger volumes (the Brolda's reach for chairs): outside every shot's layers, so
+/// a shot at the NPC reaches its body parts and not the air around it.
+inline constexpr int kNpcSenses = 2;   ///< more breakables that weapons damage
 inline constexpr int kUI = 5;          ///< canvases and everything under them
 inline constexpr int kNoMarks = 9;     ///< surfaces that take no bullet marks
 inline constexpr int kPlayerRig = 10;  ///< the player's second layer, seen and shot by NPCs
@@ -31,7 +34,7 @@ struct NamedLayer {
 
 /// Every named layer, by number.
 inline constexpr std::array kNamed{
-    NamedLayer{"World", kWorld},         NamedLayer{"Breakable", kBreakable}, NamedLayer{"UI", kUI},
+    NamedLayer{"World", kWorld},         NamedLayer{"Breakable", kBreakable}, NamedLayer{"NpcSenses", kNpcSenses}, NamedLayer{"UI", kUI},
     NamedLayer{"NoMarks", kNoMarks},     NamedLayer{"PlayerRig", kPlayerRig}, NamedLayer{"Player", kPlayer},
     NamedLayer{"NpcBody", kNpcBody},     NamedLayer{"Water", kWater},         NamedLayer{"PlayerBody", kPlayerBody},
     NamedLayer{"Shells", kShells},

@@ -4,12 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
+#include "engine/core/Core.h"
+#include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
+#include "engine/store/Prefs.h"
+#include "game/npc/AI.h"
+#include "game/npc/CharacterDamage.h"
+#include "game/npc/LocationDamage.h"
+#include "game/npc/WaveManager.h"
+#include "game/player/SmoothMouseLook.h"
+#include "game/progress/FPSPlayer.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponBehavior.h"
+#include "tests/app/PlaySession.h"
 #include "engine/core/TypeInfo.h"
 
 namespace app::test {
@@ -75,20 +89,87 @@ TEST(NpcScenario, ASurvivalWaveOnHouseKillsAnIdlePlayerAndTheLostScreenFollows) 
     EXPECT_LT(nearest, 4.0 * 4.0);
 }
 
-TEST(NpcScenario, APlayerWhoFightsBackWinsASurvivalLevelByKills) {
-    // Needs the player's guns to fire and NPCs to die and count as kills.
-    for (const auto& [type, operation] : {std::pair{"WeaponBehavior", "HitObject"},
-                                          std::pair{"CharacterDamage", "ApplyDamage"},
-                                          std::pair{"WaveManager", "StartWave"}}) {
-        const engine::TypeInfo* info = engine::TypeRegistry::Find(type);
-        if (info == nullptr || std::find(info->unbuilt.begin(), info->unbuilt.end(), operation) != info->unbuilt.end()) {
-            GTEST_SKIP() << type << "." << operation << " is not built yet";
+// The enemy nearest the view that can still fight, or null: the wave's spawned NPCs before the
+// level's own, a Brolda (one point a hit in survival) after the others near it.
+npc::AI* NearestEnemy(engine::World& world, engine::Vec3 from) {
+    npc::AI* nearest = nullptr;
+    float best = 1e9f;
+    for (npc::AI* ai : world.FindObjectsOfType<npc::AI>()) {
+        const npc::CharacterDamage* damage = ai->gameObject().GetComponent<npc::CharacterDamage>();
+        if (!ai->enabled() || ai->factionNum == 1 || damage == nullptr || damage->hitPoints <= 0.0f) continue;
+        // The wave's own NPCs first (they are the kills that count), a Brolda last.
+        const float d = engine::math::Magnitude(ai->transform().position() - from) + (ai->brolda ? 15.0f : 0.0f) +
+                        (ai->spawned ? 0.0f : 30.0f);
+        if (d < best) {
+            best = d;
+            nearest = ai;
         }
     }
-    // Zombies only; the player turns to face each hunter's corner and fires as they come.
-    const Json report = RunHouse(240.0, {{"SurvivalMode", 1}, {"Easy", 1}}, {"LevelScreens/Win"});
-    EXPECT_GT(report["inspect"]["FPSPlayer"]["fields"]["hitPoints"].get<double>(), 0.0);
-    EXPECT_EQ(report["objects"]["LevelScreens/Win"]["active"], true);
+    return nearest;
+}
+
+TEST(NpcScenario, APlayerWhoFightsBackWinsASurvivalLevelByKills) {
+    // Survival on level 1 of House with zombies: the player raises the MP5, turns the view onto
+    // the nearest enemy's chest with the look input, walks up to it when it is far and fires
+    // once the view is on it. The test reads
+    // where the enemies are to steer the look (as a player's eyes would); the input, the gun,
+    // the hits, the deaths and the kill count are the game's own.
+    PlaySession play("House", {{"SurvivalMode", 1}, {"Easy", 1}, {"Weapon", 4}, {"MP5Ammo", 200}}, kWindowSizes[0], 1);
+    ASSERT_TRUE(play.ok());
+    engine::World& world = play.world();
+    play.Frames(6);
+    play.Tap("Player/HUD/VideoPanel/NoThanks");
+    play.Frames(150);
+    play.Press("Select Weapon 4");
+    play.Frames(60);
+    auto* look = world.FindObjectOfType<player::SmoothMouseLook>();
+    auto* fps = world.FindObjectOfType<progress::FPSPlayer>();
+    auto* waves = world.FindObjectOfType<npc::WaveManager>();
+    engine::GameObject* win = play.Find("LevelScreens/Win");
+    ASSERT_TRUE(look != nullptr && fps != nullptr && waves != nullptr && win != nullptr);
+    const engine::Transform& view = look->transform();
+    for (int frame = 0; frame < 240 * 60 && !win->activeSelf() && fps->hitPoints > 0.0f; ++frame) {
+        npc::AI* enemy = NearestEnemy(world, view.position());
+        bool fire = false;
+        bool aimed = false;
+        if (enemy != nullptr) {
+            // The middle of its chest's collider.
+            engine::Vec3 aim = enemy->transform().position() + engine::Vec3(0.0f, 1.2f, 0.0f);
+            for (npc::LocationDamage* part : enemy->gameObject().GetComponentsInChildren<npc::LocationDamage>()) {
+                if (part->gameObject().name() != "Chest") continue;
+                if (const auto* capsule = part->gameObject().GetComponent<engine::CapsuleCollider>()) {
+                    aim = part->transform().TransformPoint(capsule->center);
+                } else if (const auto* box = part->gameObject().GetComponent<engine::BoxCollider>()) {
+                    aim = part->transform().TransformPoint(box->center);
+                }
+            }
+            // Turn the view onto it through the look axes, as a player's hand would: half the
+            // remaining angle each frame (a unit of look input turns the view about 4 degrees).
+            const engine::Vec3 d = aim - view.position();
+            const engine::Vec3 f = view.forward();
+            const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+            float yawError = (std::atan2(d.x, d.z) - std::atan2(f.x, f.z)) * 57.29578f;
+            while (yawError > 180.0f) yawError -= 360.0f;
+            while (yawError < -180.0f) yawError += 360.0f;
+            const float pitchError =
+                (std::atan2(d.y, flat) - std::atan2(f.y, std::sqrt(f.x * f.x + f.z * f.z))) * 57.29578f;
+            play.input().SetAxis("Mouse X", std::clamp(yawError * 0.125f, -3.0f, 3.0f));
+            play.input().SetAxis("Mouse Y", std::clamp(pitchError * 0.125f, -3.0f, 3.0f));
+            aimed = std::abs(yawError) < 4.0f && std::abs(pitchError) < 4.0f;
+            fire = aimed && flat < 45.0f;
+        }
+        play.input().SetButton("Fire", fire);
+        // Walk up to an enemy that is far off, keeping it in view.
+        play.input().SetButton("Forward", enemy != nullptr && aimed &&
+                                              engine::math::Magnitude(enemy->transform().position() - view.position()) > 15.0f);
+        const weapons::WeaponBehavior* gun = world.FindObjectOfType<weapons::PlayerWeapons>()->CurrentWeaponBehaviorComponent.get();
+        play.input().SetButton("Reload", gun != nullptr && gun->bulletsLeft == 0 && frame % 30 == 0);
+        play.Frames(1);
+    }
+    EXPECT_GT(fps->hitPoints, 0.0f);
+    EXPECT_TRUE(win->activeSelf());
+    EXPECT_GE(waves->killedNpcs, waves->killzombies);
+    EXPECT_EQ(engine::Prefs::GetInt("EndLevel"), 1);
 }
 
 }  // namespace
