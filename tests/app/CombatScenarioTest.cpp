@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
@@ -21,6 +22,8 @@
 #include "game/npc/WaveManager.h"
 #include "game/progress/FPSPlayer.h"
 #include "game/progress/UIStatic.h"
+#include "game/weapons/ArrowObject.h"
+#include "game/weapons/OrvObjectPool.h"
 #include "tests/app/PlaySession.h"
 
 namespace app::test {
@@ -171,6 +174,46 @@ TEST(CombatScenario, SpawnersKeepToTheirCapAndTheKillCountReachesTheEndScreen) {
     play.Frames(200);
     ASSERT_TRUE(play.Find("Player/HUD/Lose")->activeInHierarchy());
     EXPECT_EQ(TextAt(play, "Player/HUD/Lose/Kills"), "1");
+}
+
+
+TEST(CombatScenario, AnArrowStuckInAZombieFallsWhenTheBodyGoes) {
+    // An arrow from the level's pool flies into a zombie's chest: it sticks there and kills it;
+    // the dying body lets go of it, and the arrow falls free and can be picked up again.
+    PlaySession play("House", {{"SurvivalMode", 1}});
+    ASSERT_TRUE(play.ok());
+    StartPlaying(play);
+    auto* zombies = play.Find("LevelCombat/Spawners/ZombieSpawner")->GetComponent<npc::NPCSpawner>();
+    zombies->Spawn(zombies->NPCPrefab[0]);
+    engine::GameObject& zombie = *zombies->NPCInstance;
+    zombie.transform().SetPosition(engine::Vec3(0.0f, 0.0f, 12.0f));
+    engine::Physics::SyncTransforms();
+    play.Frames(1);
+    const engine::Collider& chest = Target(zombie);
+    engine::Vec3 aim = chest.transform().position();
+    if (const auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&chest)) aim = chest.transform().TransformPoint(capsule->center);
+
+    weapons::OrvObjectPool* pool = weapons::OrvObjectPool::instance.get();
+    ASSERT_NE(pool, nullptr);
+    const engine::Vec3 start = engine::Vec3(aim.x, aim.y, aim.z - 3.0f);
+    engine::GameObject* arrowObj = pool->SpawnPooledObj(1, start, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_NE(arrowObj, nullptr);
+    auto* arrow = arrowObj->GetComponent<weapons::ArrowObject>();
+    ASSERT_NE(arrow, nullptr);
+    arrow->InitializeProjectile();
+    arrow->objectPoolIndex = 1;
+    arrow->velFactor = 1.0f;
+    arrowObj->GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.0f, 0.0f, 30.0f));
+    play.Frames(3);
+    ASSERT_NE(arrowObj->transform().parent(), nullptr) << "stuck in the body";
+    EXPECT_EQ(arrowObj->transform().parent()->gameObject().name(), "Chest");
+    EXPECT_TRUE(zombie.GetComponent<npc::CharacterDamage>()->hitPoints <= 0.0f) << "the arrow killed it";
+
+    play.Frames(60);  // the NPC's death lets go of what is stuck in it
+    ASSERT_TRUE(static_cast<bool>(engine::Ref<engine::GameObject>(arrowObj))) << "the arrow outlives the body";
+    EXPECT_EQ(arrowObj->transform().parent(), nullptr);
+    EXPECT_TRUE(arrow->falling);
+    EXPECT_EQ(arrowObj->tag(), "Usable") << "it can be picked up again";
 }
 
 }  // namespace
