@@ -28,22 +28,6 @@ void AmmoPickup::Describe(engine::TypeBuilder<AmmoPickup>& t) {
         .Op("FreePooledObjects", &AmmoPickup::FreePooledObjects);
 }
 
-namespace {
-
-/// The inventory's weapon object whose weaponNumber is number, or null.
-engine::GameObject* WeaponWithNumber(const PlayerWeapons& inventory, int number) {
-    for (const engine::Ref<engine::GameObject>& entry : inventory.weaponOrder) {
-        engine::GameObject* object = entry.get();
-        if (object == nullptr) continue;
-        if (const auto* weapon = object->GetComponent<WeaponBehavior>(); weapon != nullptr && weapon->weaponNumber == number) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void AmmoPickup::Start() {
     myTransform = transform();
     const player::PlayerParts parts = player::PlayerParts::InScene();
@@ -55,7 +39,7 @@ void AmmoPickup::Start() {
 void AmmoPickup::FindWeapon() {
     const PlayerWeapons* inventory = PlayerWeaponsComponent.get();
     if (inventory == nullptr) return;
-    weaponObj = WeaponWithNumber(*inventory, weaponNumber);
+    weaponObj = inventory->WeaponWithNumber(weaponNumber);
     WeaponBehaviorComponent = weaponObj ? weaponObj->GetComponent<WeaponBehavior>() : nullptr;
 }
 

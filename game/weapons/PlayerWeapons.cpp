@@ -142,6 +142,17 @@ WeaponBehavior* PlayerWeapons::WeaponAt(int index) const {
     return object != nullptr ? object->GetComponent<WeaponBehavior>() : nullptr;
 }
 
+engine::GameObject* PlayerWeapons::WeaponWithNumber(int number) const {
+    for (const engine::Ref<engine::GameObject>& entry : weaponOrder) {
+        engine::GameObject* object = entry.get();
+        if (object == nullptr) continue;
+        if (const auto* weapon = object->GetComponent<WeaponBehavior>(); weapon != nullptr && weapon->weaponNumber == number) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
 void PlayerWeapons::StartSelect(int index, bool isOffhandThrow, bool endOffhandThrow) {
     StartRoutine("SelectWeapon", SelectWeapon(index, isOffhandThrow, endOffhandThrow));
 }

@@ -233,6 +233,8 @@ public:
 
     /// The weapon component of weapon number `index`; null outside the list or without one.
     WeaponBehavior* WeaponAt(int index) const;
+    /// The weapon object of the order whose `weaponNumber` is `number` (a pickup's weapon), or null.
+    engine::GameObject* WeaponWithNumber(int number) const;
     /// Starts the SelectWeapon routine under its name.
     void StartSelect(int index, bool isOffhandThrow, bool endOffhandThrow);
 

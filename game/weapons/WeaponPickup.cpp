@@ -30,25 +30,6 @@ void WeaponPickup::Describe(engine::TypeBuilder<WeaponPickup>& t) {
 
 namespace {
 
-/// The behaviour of the inventory's weapon whose weaponNumber is number, or null.
-engine::GameObject* WeaponWithNumber(const PlayerWeapons& inventory, int number) {
-    for (const engine::Ref<engine::GameObject>& entry : inventory.weaponOrder) {
-        engine::GameObject* object = entry.get();
-        if (object == nullptr) continue;
-        if (const auto* weapon = object->GetComponent<WeaponBehavior>(); weapon != nullptr && weapon->weaponNumber == number) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-/// The weapon at an index of the weapon order, or null.
-WeaponBehavior* WeaponAt(const PlayerWeapons& inventory, int index) {
-    if (index < 0 || index >= static_cast<int>(inventory.weaponOrder.size())) return nullptr;
-    engine::GameObject* object = inventory.weaponOrder[static_cast<std::size_t>(index)].get();
-    return object != nullptr ? object->GetComponent<WeaponBehavior>() : nullptr;
-}
-
 /// A weapon the player may give up for another: owned, droppable, and not the empty hands.
 bool CanGiveUp(const WeaponBehavior* weapon) {
     return weapon != nullptr && weapon->haveWeapon && weapon->droppable && !weapon->unarmed;
@@ -60,7 +41,7 @@ void WeaponPickup::Start() {
     myTransform = transform();
     const player::PlayerParts parts = player::PlayerParts::InScene();
     if (const PlayerWeapons* inventory = parts.inventory.get()) {
-        weaponObj = WeaponWithNumber(*inventory, weaponNumber);
+        weaponObj = inventory->WeaponWithNumber(weaponNumber);
     }
     IgnorePlayerBody(gameObject());
 }
@@ -72,7 +53,7 @@ void WeaponPickup::OnTriggerEnter(engine::Collider& other) {
 void WeaponPickup::PickUpItem() {
     const player::PlayerParts parts = player::PlayerParts::InScene();
     PlayerWeapons* inventory = parts.inventory.get();
-    if (inventory != nullptr && !weaponObj) weaponObj = WeaponWithNumber(*inventory, weaponNumber);
+    if (inventory != nullptr && !weaponObj) weaponObj = inventory->WeaponWithNumber(weaponNumber);
     engine::GameObject* object = weaponObj.get();
     WeaponBehavior* given = object != nullptr ? object->GetComponent<WeaponBehavior>() : nullptr;
     auto refuse = [&] { PlayPickupSound(fullSound, transform().position()); };
@@ -89,7 +70,7 @@ void WeaponPickup::PickUpItem() {
     }
 
     if (inventory->totalWeapons >= inventory->maxWeapons && given->addsToTotalWeaps) {
-        WeaponBehavior* current = WeaponAt(*inventory, inventory->currentWeapon);
+        WeaponBehavior* current = inventory->WeaponAt(inventory->currentWeapon);
         if (CanGiveUp(current)) {
             if (removeOnUse && !given->dropWillDupe && !current->dropWillDupe) {
                 inventory->DropWeapon(inventory->currentWeapon);
@@ -103,14 +84,14 @@ void WeaponPickup::PickUpItem() {
             const int count = static_cast<int>(inventory->weaponOrder.size());
             int found = -1;
             for (int index = std::max(inventory->currentWeapon, 0); index < count && found < 0; ++index) {
-                if (CanGiveUp(WeaponAt(*inventory, index))) found = index;
+                if (CanGiveUp(inventory->WeaponAt(index))) found = index;
             }
             for (int index = 0; index < count && found < 0; ++index) {
-                if (CanGiveUp(WeaponAt(*inventory, index))) found = index;
+                if (CanGiveUp(inventory->WeaponAt(index))) found = index;
             }
             if (found < 0) return refuse();
             weaponToDrop = found;
-            WeaponBehavior* dropped = WeaponAt(*inventory, weaponToDrop);
+            WeaponBehavior* dropped = inventory->WeaponAt(weaponToDrop);
             if (removeOnUse && !given->dropWillDupe) {
                 inventory->DropWeapon(weaponToDrop);
             } else {
