@@ -759,10 +759,6 @@ private:
     engine::Ref<engine::Renderer> muzzleRendererComponent;
     engine::Ref<engine::Light> muzzleLightComponent;
 
-    // WeaponMotion.cpp: fills the cached player-side references above that are still empty
-    // (through player::PlayerParts), so that the frame's steps work whichever part of the
-    // weapon's set-up ran first; cheap once they are found.
-    void FindPlayerParts();
     // WeaponMotion.cpp: the player is zoomed (sights raised, or a block held).
     bool PlayerZoomed() const;
     // WeaponFlash.cpp: the light of the camera's flashlight switch, found the first time a weapon

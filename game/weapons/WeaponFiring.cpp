@@ -403,11 +403,7 @@ void WeaponBehavior::HitObject(const ShotHit& hit, engine::Vec3 directionArg, bo
     engine::Collider* collider = hit.collider.get();
     if (collider == nullptr) return;
     const int layer = collider->gameObject().layer();
-    const auto batSound = [this] {
-        if (!baseball) return;
-        if (engine::AudioSource* other = otherfx.get()) other->PlayOneShot(blockSound, 1.0f);
-    };
-    if (layer == layers::kWorld) batSound();
+    if (baseball && layer == layers::kWorld) PlayBatSound();
 
     combat::Hit delivered;
     delivered.source = combat::HitSource::PlayerWeapon;
@@ -421,7 +417,7 @@ void WeaponBehavior::HitObject(const ShotHit& hit, engine::Vec3 directionArg, bo
     const combat::HitResult result = combat::DeliverHit(delivered);
     for (int i = 0; i < result.receivers; ++i) {
         if (FPSPlayerComponent) FPSPlayerComponent->UpdateHitTime();
-        if (layer == layers::kNpcBody) batSound();
+        if (baseball && layer == layers::kNpcBody) PlayBatSound();
     }
 
     if (isSecondCast) return;

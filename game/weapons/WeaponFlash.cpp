@@ -104,7 +104,6 @@ void WeaponBehavior::FadeMuzzleFlash() {
 void WeaponBehavior::MuzzFlash() {
     engine::Transform* flash = muzzleFlash.get();
     if (flash == nullptr) return;
-    FindPlayerParts();
     const player::FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     const bool underWater = walker != nullptr && walker->holdingBreath;
     if (!muzzleLightComponent && muzzleLightObj) muzzleLightComponent = muzzleLightObj->GetComponent<engine::Light>();
@@ -135,7 +134,6 @@ void WeaponBehavior::MuzzFlash() {
 
 engine::Routine WeaponBehavior::SpawnShell() {
     if (shellEjectDelay > 0.0f) co_await engine::WaitSeconds(shellEjectDelay);
-    FindPlayerParts();
     const bool thirdPerson = ThirdPerson(CameraControlComponent.get());
     engine::Transform* ejectAt = nullptr;
     if (thirdPerson && VisibleBodyComponent) {

@@ -10,7 +10,6 @@
 #include "game/player/HorizontalBob.h"
 #include "game/player/InputControl.h"
 #include "game/player/Ironsights.h"
-#include "game/player/PlayerParts.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/player/VisibleBody.h"
 #include "game/player/WeaponPivot.h"
@@ -44,37 +43,12 @@ float Wrap180(float degrees) {
 
 }  // namespace
 
-void WeaponBehavior::FindPlayerParts() {
-    if (!myTransform) myTransform = transform();
-    if (FPSWalkerComponent && IronsightsComponent && FPSPlayerComponent && PlayerWeaponsComponent &&
-        InputComponent && CameraControlComponent && mainCamTransform) {
-        return;
-    }
-    const player::PlayerParts parts = player::PlayerParts::Of(gameObject());
-    if (!parts) return;
-    if (!playerObj) playerObj = parts.playerObj;
-    if (!weaponObj) weaponObj = parts.weaponObj;
-    if (!FPSPlayerComponent) FPSPlayerComponent = parts.health;
-    if (!FPSWalkerComponent) FPSWalkerComponent = parts.walker;
-    if (!IronsightsComponent) IronsightsComponent = parts.sights;
-    if (!PlayerWeaponsComponent) PlayerWeaponsComponent = parts.inventory;
-    if (!InputComponent) InputComponent = parts.input;
-    if (!MouseLookComponent) MouseLookComponent = parts.mouseLook;
-    if (!WeaponEffectsComponent) WeaponEffectsComponent = parts.weaponEffects;
-    if (!WeaponPivotComponent) WeaponPivotComponent = parts.weaponPivot;
-    if (!VisibleBodyComponent) VisibleBodyComponent = parts.visibleBody;
-    if (!CameraControlComponent) CameraControlComponent = parts.cameraControl;
-    if (!capsule) capsule = parts.capsule;
-    if (!mainCamTransform && parts.cameraObj) mainCamTransform = parts.cameraObj->transform();
-}
-
 bool WeaponBehavior::PlayerZoomed() const {
     const progress::FPSPlayer* fps = FPSPlayerComponent.get();
     return fps != nullptr && fps->zoomed;
 }
 
 void WeaponBehavior::UpdateAimRay() {
-    FindPlayerParts();
     if (const player::FPSRigidBodyWalker* walker = FPSWalkerComponent.get()) {
         horizontal = walker->inputX;
         vertical = walker->inputY;
@@ -103,7 +77,6 @@ void WeaponBehavior::UpdateAimRay() {
 }
 
 void WeaponBehavior::SelectPose() {
-    FindPlayerParts();
     const player::FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     player::Ironsights* sights = IronsightsComponent.get();
     const float now = engine::time().time();
@@ -222,7 +195,6 @@ void WeaponBehavior::HoldOrientation() {
 void WeaponBehavior::UpdateRoll() {
     const engine::Time& time = engine::time();
     if (!doWeaponRoll || time.timeScale <= 0.0f || time.deltaTime <= 0.0f) return;
-    FindPlayerParts();
     engine::GameObject* mesh = weaponMesh.get();
     const player::FPSRigidBodyWalker* walker = FPSWalkerComponent.get();
     if (mesh == nullptr || walker == nullptr) return;
@@ -273,7 +245,6 @@ void WeaponBehavior::UpdateRoll() {
 }
 
 void WeaponBehavior::WeaponKick() {
-    FindPlayerParts();
     const player::CameraControl* control = CameraControlComponent.get();
     if (control != nullptr && control->thirdPersonActive) return;
     engine::Transform* camera = mainCamTransform.get();
