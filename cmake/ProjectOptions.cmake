@@ -22,7 +22,10 @@ if(GAME_FUZZ)
 endif()
 if(GAME_SANITIZE)
     target_compile_options(project_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1)
+        -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1
+        # Line tables are all a sanitizer report needs; full debug information, copied into
+        # every statically linked test program, makes the tree several times larger.
+        -g1)
     target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
