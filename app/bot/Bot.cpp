@@ -31,6 +31,9 @@ constexpr double kGiveUpAfter = 15.0;
 constexpr float kFireWithin = 3.0f;
 // Seconds between weapon switches (a switch takes 0.87 s).
 constexpr double kSwitchEvery = 1.5;
+// The guns by the bot's liking: the rifles, the MP5, the shotgun, the pistol, then the sniper
+// rifle and the bow (slow to shoot again).
+constexpr int kLiking[] = {5, 6, 4, 3, 2, 7, 8};
 
 bool HasAmmo(const weapons::WeaponBehavior& weapon) {
     return weapon.IsMelee() || weapon.nonReloadWeapon || weapon.bulletsLeft > 0 || weapon.ammo > 0;
@@ -101,17 +104,18 @@ const Sighting* Bot::Nearest(Seen kind) const {
 }
 
 void Bot::Play(engine::World& /*world*/, double now, Hands& hands) {
-    if (health_ < lastHealth_ && Nearest(Seen::Enemy) == nullptr) spinUntil_ = now + 1.5;
-    const Sighting* target = nullptr;
-    if (const Sighting* enemy = Nearest(Seen::Enemy)) {
+    // Outside survival nothing can hurt the player: the NPCs are left alone.
+    const Sighting* enemy = survival_ ? Nearest(Seen::Enemy) : nullptr;
+    if (survival_ && health_ < lastHealth_ && enemy == nullptr) spinUntil_ = now + 1.5;
+    const Sighting* target = health_ < kWantsHealth ? Nearest(Seen::Health) : nullptr;
+    if (target == nullptr && enemy != nullptr) {
         Fight(*enemy, now, hands);
         return;
     }
-    if (now < spinUntil_) {
+    if (target == nullptr && now < spinUntil_) {
         hands.turn = 8.0f;
         return;
     }
-    if (health_ < kWantsHealth) target = Nearest(Seen::Health);
     if (target == nullptr && !survival_) target = Nearest(Seen::Furniture);
     if (target == nullptr) target = Nearest(Seen::Weapon);
     if (target == nullptr && survival_) target = Nearest(Seen::Ammo);
@@ -124,24 +128,31 @@ void Bot::Play(engine::World& /*world*/, double now, Hands& hands) {
         goal_ = target->object;
         goalSince_ = now;
     } else if (now - goalSince_ > kGiveUpAfter) {
+        std::erase_if(givenUp_, [](const engine::Ref<engine::GameObject>& given) { return !given; });
         givenUp_.push_back(goal_);
         goal_ = {};
         return;
     }
     if (target->kind == Seen::Furniture) {
         Break(*target, now, hands);
-    } else {
-        Fetch(*target, now, hands);
+        return;
     }
+    Fetch(*target, now, hands);
+    // On the way to health it keeps shooting at what comes near, until the pickup is in reach.
+    if (enemy != nullptr && engine::math::Distance(eye_, target->point) > kTakeFrom + 1.0f) Shoot(*enemy, hands);
 }
 
-void Bot::Fight(const Sighting& enemy, double now, Hands& hands) {
-    engine::Vec3 aim = enemy.point;
-    hands.lookAt = aim;
+void Bot::Shoot(const Sighting& enemy, Hands& hands) {
+    hands.lookAt = enemy.point;
     const float distance = engine::math::Distance(feet_, enemy.point);
     const auto& centre = sight_.centre();
     const bool onTarget = centre && centre->object.get() == enemy.object.get();
-    if (onTarget && distance < (melee_ ? kSwingFrom + 0.6f : 40.0f)) hands.fire = true;
+    hands.fire = onTarget && distance < (melee_ ? kSwingFrom + 0.6f : BotSight::kSightRange);
+}
+
+void Bot::Fight(const Sighting& enemy, double now, Hands& hands) {
+    Shoot(enemy, hands);
+    const float distance = engine::math::Distance(feet_, enemy.point);
     if (now >= sideUntil_) {
         side_ = random_.value() < 0.5f ? -1.0f : 1.0f;
         sideUntil_ = now + random_.Range(0.8f, 2.0f);
@@ -182,7 +193,7 @@ void Bot::Fetch(const Sighting& pickup, double now, Hands& hands) {
         hands.lookAt = eye_ + hands.walk * 10.0f;
     }
     const auto& centre = sight_.centre();
-    if (distance < 2.4f && centre && centre->object.get() == pickup.object.get()) hands.use = (now - goalSince_) > 0.0;
+    if (distance < 2.4f && centre && centre->object.get() == pickup.object.get()) hands.use = true;
 }
 
 void Bot::Explore(double now, Hands& hands) {
@@ -213,9 +224,10 @@ void Bot::ChooseWeapon(double now, Hands& hands) {
     if (inventory == nullptr || now - switchedAt_ < kSwitchEvery) return;
     const weapons::WeaponBehavior* held = parts.currentWeapon();
     if (held != nullptr && !held->IsMelee() && HasAmmo(*held)) return;
-    // The highest numbered gun it owns with bullets, else the knife.
+    // The first gun of its liking it owns with bullets, else the knife.
     int wanted = 0;
-    for (int n = 9; n >= 2 && wanted == 0; --n) {
+    for (int n : kLiking) {
+        if (wanted != 0) break;
         if (static_cast<std::size_t>(n) >= inventory->weaponOrder.size()) continue;
         const engine::GameObject* object = inventory->weaponOrder[static_cast<std::size_t>(n)].get();
         const auto* weapon = object != nullptr ? object->GetComponent<weapons::WeaponBehavior>() : nullptr;

@@ -43,6 +43,7 @@ struct DesktopOptions {
     /// Plays a recording back in the window: its scene, seed, store, frame lengths and input
     /// replace the session's own (the controls only pause nothing: closing the window ends it).
     std::optional<std::filesystem::path> replay;
+    bool bot = false;                          ///< the bot plays (app/bot/Bot.h); a person watches
 };
 
 /// How a desktop session ended.
