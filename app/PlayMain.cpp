@@ -21,27 +21,39 @@ namespace keys = progress::keys;
 // The longest headless game of the bot, seconds of run time: beyond level 1's five minutes.
 constexpr double kBotGameSeconds = 600.0;
 
+// The bot's game, when nothing else is named to play: level 1 of the House as the menu starts it
+// (story, the first map, its first level).
+void TheBotsGame(desktop::DesktopOptions& play) {
+    play.scene = "House";
+    play.map = 0;
+    play.level = 1;
+    for (std::string_view key : {keys::SurvivalMode, keys::FREEMODE, keys::NonStopMode, keys::EndLevel}) {
+        play.setInts.emplace_back(std::string(key), 0);
+    }
+    play.setInts.emplace_back(keys::MapLevelKey(0, 1), 1);
+    play.bot = true;
+}
+
+// Whether nothing is named to play: no scene, script or recording.
+bool NothingNamed(const desktop::PlayCommand& command) {
+    return !command.sceneGiven && !command.options.script && !command.options.replay;
+}
+
 // A headless run with the transcript; its first line starts with `lead` ("Playing headless" or
 // why there is no window). With nothing named to play, the bot plays level 1 of the House as the
 // menu starts it (story, the first map, its first level) until the level's outcome; else the
 // scene named runs for 10 seconds (or the frames asked for), played by the bot with --bot.
 int PlayHeadless(const desktop::PlayCommand& command, const std::string& lead) {
-    const desktop::DesktopOptions& play = command.options;
+    desktop::DesktopOptions play = command.options;
+    const bool botGame = NothingNamed(command);
+    if (botGame) TheBotsGame(play);
     app::RunOptions options;
     options.scene = play.scene;
     options.bot = play.bot;
-    const bool botGame = !command.sceneGiven && !play.script && !play.replay;
-    if (botGame) {
-        options.scene = "House";
-        options.map = 0;
-        options.level = 1;
-        for (std::string_view key : {keys::SurvivalMode, keys::FREEMODE, keys::NonStopMode, keys::EndLevel}) {
-            options.setInts.emplace_back(std::string(key), 0);
-        }
-        options.setInts.emplace_back(keys::MapLevelKey(0, 1), 1);
-        options.bot = true;
-        options.untilOutcome = true;
-    }
+    options.untilOutcome = botGame;
+    options.map = play.map;
+    options.level = play.level;
+    options.setInts = play.setInts;
     if (play.frames) {
         options.frames = *play.frames;
     } else {
@@ -93,7 +105,9 @@ int main(int argc, char** argv) {
         command.options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     // Its first line, once the window is open, says "Playing in a window".
-    const desktop::DesktopResult result = desktop::RunDesktop(command.options);
+    desktop::DesktopOptions windowed = command.options;
+    if (windowed.bot && NothingNamed(command)) TheBotsGame(windowed);
+    const desktop::DesktopResult result = desktop::RunDesktop(windowed);
     if (!result.windowed) {
         // A picture of the window was asked for: a headless run cannot give one.
         if (command.options.screenshot) {

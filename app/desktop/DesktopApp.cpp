@@ -461,6 +461,9 @@ app::SetupOptions SetupFor(const DesktopOptions& options) {
     setup.seed = options.seed;
     setup.store = options.store;
     setup.videos = options.videos;
+    setup.map = options.map;
+    setup.level = options.level;
+    setup.setInts = options.setInts;
     return setup;
 }
 
@@ -532,8 +535,8 @@ DesktopResult RunDesktop(const DesktopOptions& asked) {
         fmt::print("Playing in a window: the recording {} (scene \"{}\", seed {}, {} frames)\n", asked.replay->string(),
                    options.scene, options.seed, recording->frames);
     } else {
-        fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", options.scene, options.seed,
-                   options.store.string());
+        fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}{}\n", options.scene, options.seed,
+                   options.store.string(), options.bot ? "; the bot plays" : "");
     }
     std::fflush(stdout);  // the first line, before any other the session prints to standard error
     // The player's settings; the window's shape asked for on the command line wins at the start.
@@ -567,6 +570,8 @@ DesktopResult RunDesktop(const DesktopOptions& asked) {
         setUp.seed = options.seed;
         setUp.step = options.step.value_or(1.0 / 60.0);
         setUp.hostVideos = app::VideoPolicyText(options.videos.delaySeconds);
+        setUp.map = options.map;
+        setUp.level = options.level;
         setUp.store = app::SnapshotOf(game->store());
         recorder.emplace(std::move(setUp));
     }
