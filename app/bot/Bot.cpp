@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
+#include "engine/io/ObjectPaths.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 #include "engine/store/Prefs.h"
-#include "game/player/Ironsights.h"
+#include "game/npc/AI.h"
 #include "game/player/PlayerParts.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/progress/FPSPlayer.h"
@@ -34,6 +36,12 @@ constexpr double kSwitchEvery = 1.5;
 // The guns by the bot's liking: the rifles, the MP5, the shotgun, the pistol, then the sniper
 // rifle and the bow (slow to shoot again).
 constexpr int kLiking[] = {5, 6, 4, 3, 2, 7, 8};
+// How near it lets itself come to a barrel and to a mine, metres: a barrel's blast reaches 7 m, a
+// mine goes off when walked on and its blast reaches 5 m.
+constexpr float kBarrelReach = 8.0f;
+constexpr float kMineReach = 3.0f;
+// How far it hears an NPC, metres.
+constexpr float kEarshot = 30.0f;
 
 bool HasAmmo(const weapons::WeaponBehavior& weapon) {
     return weapon.IsMelee() || weapon.nonReloadWeapon || weapon.bulletsLeft > 0 || weapon.ammo > 0;
@@ -58,6 +66,7 @@ std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, do
         controls_.Release(input);
         return std::nullopt;
     }
+    if (parts.playerObj.get() != player_.get()) Begin(parts.playerObj);
     feet_ = parts.playerObj->transform().position();
     eye_ = camera->transform().position();
     lastHealth_ = health_;
@@ -68,6 +77,7 @@ std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, do
     reach_ = melee_ ? kSwingFrom : kShootFrom;
 
     sight_.Look(camera->transform(), random_, now);
+    if (survival_) Listen(world, now);
     Hands hands;
     Play(world, now, hands);
     ChooseWeapon(now, hands);
@@ -75,15 +85,61 @@ std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, do
         hands.reload = true;
         hands.fire = false;
     }
+    KeepClear(hands);
     walker_.Moved(feet_, engine::math::Magnitude(hands.walk) > 0.0f, now);
     if (walker_.stuck()) {
+        // Something in the way: a jump over it, a door opened, a step aside.
         hands.jump = true;
+        hands.use = true;
         side_ = -side_;
         sideUntil_ = now + 0.6;
     }
     const float degreesPerUnit = parts.mouseLook ? parts.mouseLook->sensitivityAmt : 4.0f;
     controls_.Feed(input, camera->transform(), degreesPerUnit, hands);
     return std::nullopt;
+}
+
+void Bot::Begin(const engine::Ref<engine::GameObject>& player) {
+    // A new level: what it saw and where it went were another level's.
+    player_ = player;
+    sight_ = BotSight();
+    walker_ = BotWalker();
+    goal_ = {};
+    givenUp_.clear();
+    spinUntil_ = heardUntil_ = sideUntil_ = -1.0;
+    health_ = lastHealth_ = 100.0f;
+}
+
+void Bot::Listen(const engine::World& world, double now) {
+    const engine::AudioSystem* audio = engine::AudioSystem::Current();
+    if (audio == nullptr) return;
+    const auto& sounds = audio->started();
+    if (heardCount_ > sounds.size()) heardCount_ = 0;
+    for (; heardCount_ < sounds.size(); ++heardCount_) {
+        // An NPC's shot, cry or step within earshot: it turns to it when it sees nothing to fight.
+        const engine::GameObject* source = engine::io::FindByPath(world, sounds[heardCount_].sourcePath);
+        if (source == nullptr || source->GetComponentInParent<npc::AI>() == nullptr) continue;
+        const engine::Vec3 at = source->transform().position() + engine::Vec3(0.0f, 1.2f, 0.0f);
+        if (engine::math::Distance(at, eye_) > kEarshot) continue;
+        heard_ = at;
+        heardUntil_ = now + 1.0;
+    }
+}
+
+void Bot::KeepClear(Hands& hands) const {
+    // Barrels and mines it has seen push its walk away from them, harder the nearer it is.
+    engine::Vec3 away{0.0f};
+    for (const Sighting& s : sight_.memory()) {
+        if (s.kind != Seen::Barrel && s.kind != Seen::Mine) continue;
+        const float reach = s.kind == Seen::Barrel ? kBarrelReach : kMineReach;
+        engine::Vec3 off = feet_ - s.point;
+        off.y = 0.0f;
+        const float distance = engine::math::Magnitude(off);
+        if (distance >= reach) continue;
+        away += engine::math::Normalized(off) * (2.0f * (reach - distance) / reach);
+    }
+    if (engine::math::Magnitude(away) == 0.0f) return;
+    hands.walk = engine::math::Normalized(hands.walk) + away;
 }
 
 const Sighting* Bot::Nearest(Seen kind) const {
@@ -106,10 +162,14 @@ const Sighting* Bot::Nearest(Seen kind) const {
 void Bot::Play(engine::World& /*world*/, double now, Hands& hands) {
     // Outside survival nothing can hurt the player: the NPCs are left alone.
     const Sighting* enemy = survival_ ? Nearest(Seen::Enemy) : nullptr;
-    if (survival_ && health_ < lastHealth_ && enemy == nullptr) spinUntil_ = now + 1.5;
+    if (survival_ && health_ < lastHealth_ && enemy == nullptr && now >= heardUntil_) spinUntil_ = now + 1.5;
     const Sighting* target = health_ < kWantsHealth ? Nearest(Seen::Health) : nullptr;
     if (target == nullptr && enemy != nullptr) {
         Fight(*enemy, now, hands);
+        return;
+    }
+    if (target == nullptr && now < heardUntil_) {
+        hands.lookAt = heard_;  // turns to what it heard, to see it
         return;
     }
     if (target == nullptr && now < spinUntil_) {
