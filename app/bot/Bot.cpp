@@ -42,6 +42,8 @@ constexpr float kBarrelReach = 8.0f;
 constexpr float kMineReach = 3.0f;
 // How far it hears an NPC, metres.
 constexpr float kEarshot = 30.0f;
+// Seconds after a look toward a sound before another sound turns it.
+constexpr double kHearAgainAfter = 3.0;
 
 bool HasAmmo(const weapons::WeaponBehavior& weapon) {
     return weapon.IsMelee() || weapon.nonReloadWeapon || weapon.bulletsLeft > 0 || weapon.ammo > 0;
@@ -121,6 +123,7 @@ void Bot::Listen(const engine::World& world, double now) {
         if (source == nullptr || source->GetComponentInParent<npc::AI>() == nullptr) continue;
         const engine::Vec3 at = source->transform().position() + engine::Vec3(0.0f, 1.2f, 0.0f);
         if (engine::math::Distance(at, eye_) > kEarshot) continue;
+        if (now < heardUntil_ + kHearAgainAfter) continue;  // it has just looked round for one
         heard_ = at;
         heardUntil_ = now + 1.0;
     }
@@ -159,17 +162,19 @@ const Sighting* Bot::Nearest(Seen kind) const {
     return nearest;
 }
 
-void Bot::Play(engine::World& /*world*/, double now, Hands& hands) {
+void Bot::Play(engine::World& world, double now, Hands& hands) {
+    Act(world, now, hands);
+    // It turns to what it heard, to see it, and goes on walking where it meant to.
+    if (survival_ && now < heardUntil_ && Nearest(Seen::Enemy) == nullptr) hands.lookAt = heard_;
+}
+
+void Bot::Act(engine::World& /*world*/, double now, Hands& hands) {
     // Outside survival nothing can hurt the player: the NPCs are left alone.
     const Sighting* enemy = survival_ ? Nearest(Seen::Enemy) : nullptr;
     if (survival_ && health_ < lastHealth_ && enemy == nullptr && now >= heardUntil_) spinUntil_ = now + 1.5;
     const Sighting* target = health_ < kWantsHealth ? Nearest(Seen::Health) : nullptr;
     if (target == nullptr && enemy != nullptr) {
         Fight(*enemy, now, hands);
-        return;
-    }
-    if (target == nullptr && now < heardUntil_) {
-        hands.lookAt = heard_;  // turns to what it heard, to see it
         return;
     }
     if (target == nullptr && now < spinUntil_) {

@@ -46,6 +46,7 @@ public:
 
 private:
     void Play(engine::World& world, double now, Hands& hands);
+    void Act(engine::World& world, double now, Hands& hands);
     void Fight(const Sighting& enemy, double now, Hands& hands);
     void Shoot(const Sighting& enemy, Hands& hands);
     void Break(const Sighting& furniture, double now, Hands& hands);
