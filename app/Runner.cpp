@@ -326,7 +326,7 @@ RunResult RunHeadless(const RunOptions& asked) {
                 if (options.untilOutcome && outcomeFrame < 0 && botPlayer->outcome() != bot::Outcome::None) {
                     outcomeFrame = frame;
                 }
-                botStatus.Follow(world, now, transcript);
+                if (options.transcript && !reportToStdout) botStatus.Follow(world, now, transcript);
             }
             stamp();
             if (frame == totalFrames) break;

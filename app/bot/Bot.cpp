@@ -1,6 +1,7 @@
 #include "app/bot/Bot.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
@@ -40,6 +41,9 @@ constexpr int kLiking[] = {5, 6, 4, 3, 2, 7, 8};
 // mine goes off when walked on and its blast reaches 5 m.
 constexpr float kBarrelReach = 8.0f;
 constexpr float kMineReach = 3.0f;
+// Ticks between looks for a screen with buttons while none is up (a tenth of a second at 60
+// frames a second: as long as a person takes to see one come up).
+constexpr int kScreenLookEvery = 6;
 // How far it hears an NPC, metres.
 constexpr float kEarshot = 30.0f;
 // Seconds after a look toward a sound before another sound turns it.
@@ -54,12 +58,18 @@ bool HasAmmo(const weapons::WeaponBehavior& weapon) {
 Bot::Bot(std::uint64_t seed, bool playOn) : random_(seed * 2654435761u + 12345u), playOn_(playOn) {}
 
 std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, double now) {
-    const Outcome shown = BotScreens::ShownOutcome(world);
+    // It looks for screens with buttons every few ticks, and every tick while one is up.
+    ScreenAnswer answer;
+    if (--screenWait_ <= 0) {
+        answer = BotScreens::Answer(world, playOn_);
+        screenWait_ = answer.up ? 1 : kScreenLookEvery;
+    }
+    const Outcome shown = answer.shown;
     if (shown != Outcome::None) outcome_ = shown;
-    if (auto click = BotScreens::Answer(world, playOn_)) {
+    if (answer.click) {
         controls_.Release(input);
-        if (click->path.ends_with("Next") || click->path.ends_with("Retry")) outcome_ = Outcome::None;
-        return click;
+        if (shown != Outcome::None) outcome_ = Outcome::None;  // on to the next level, or again
+        return std::move(answer.click);
     }
     const player::PlayerParts parts = player::PlayerParts::InScene();
     const engine::GameObject* camera = parts.cameraObj.get();
@@ -82,7 +92,7 @@ std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, do
     if (survival_) Listen(world, now);
     Hands hands;
     Play(world, now, hands);
-    ChooseWeapon(now, hands);
+    ChooseWeapon(parts, now, hands);
     if (weapon != nullptr && !melee_ && weapon->doReload && weapon->bulletsLeft == 0 && weapon->ammo > 0) {
         hands.reload = true;
         hands.fire = false;
@@ -283,8 +293,7 @@ void Bot::Explore(double now, Hands& hands) {
     hands.lookAt = eye_ + engine::Vec3(std::sin(a), -0.15f, std::cos(a)) * 10.0f;
 }
 
-void Bot::ChooseWeapon(double now, Hands& hands) {
-    const player::PlayerParts parts = player::PlayerParts::InScene();
+void Bot::ChooseWeapon(const player::PlayerParts& parts, double now, Hands& hands) {
     const weapons::PlayerWeapons* inventory = parts.inventory.get();
     if (inventory == nullptr || now - switchedAt_ < kSwitchEvery) return;
     const weapons::WeaponBehavior* held = parts.currentWeapon();

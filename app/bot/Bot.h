@@ -25,6 +25,9 @@ namespace engine {
 class Input;
 class World;
 }  // namespace engine
+namespace player {
+struct PlayerParts;
+}
 
 namespace bot {
 
@@ -52,7 +55,7 @@ private:
     void Break(const Sighting& furniture, double now, Hands& hands);
     void Fetch(const Sighting& pickup, double now, Hands& hands);
     void Explore(double now, Hands& hands);
-    void ChooseWeapon(double now, Hands& hands);
+    void ChooseWeapon(const player::PlayerParts& parts, double now, Hands& hands);
     const Sighting* Nearest(Seen kind) const;
     void Begin(const engine::Ref<engine::GameObject>& player);
     void Listen(const engine::World& world, double now);
@@ -64,6 +67,7 @@ private:
     BotControls controls_;
     BotWalker walker_;
     Outcome outcome_ = Outcome::None;
+    int screenWait_ = 0;  // ticks until it looks for a screen with buttons again
     // The player as the HUD shows it this tick.
     engine::Vec3 feet_{0.0f};
     engine::Vec3 eye_{0.0f};
