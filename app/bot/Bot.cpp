@@ -20,7 +20,8 @@
 namespace bot {
 namespace {
 
-// Distances the bot keeps, metres: from an NPC with a gun in hand, and to what it breaks.
+// Distances, metres: a gun in hand keeps an NPC between kTooClose and kFarEnough; furniture is
+// shot from kShootFrom or nearer, struck from kSwingFrom; a pickup is taken from kTakeFrom.
 constexpr float kTooClose = 6.0f;
 constexpr float kFarEnough = 14.0f;
 constexpr float kShootFrom = 7.0f;
@@ -30,8 +31,6 @@ constexpr float kTakeFrom = 1.6f;
 constexpr float kWantsHealth = 60.0f;
 // Seconds it tries to reach a thing before giving it up.
 constexpr double kGiveUpAfter = 15.0;
-// Degrees off the aim within which it fires at what it aims at.
-constexpr float kFireWithin = 3.0f;
 // Seconds between weapon switches (a switch takes 0.87 s).
 constexpr double kSwitchEvery = 1.5;
 // The guns by the bot's liking: the rifles, the MP5, the shotgun, the pistol, then the sniper
@@ -55,6 +54,7 @@ bool HasAmmo(const weapons::WeaponBehavior& weapon) {
 
 }  // namespace
 
+// The run's seed stirred, so that the bot's sequence is not the world's own sequence again.
 Bot::Bot(std::uint64_t seed, bool playOn) : random_(seed * 2654435761u + 12345u), playOn_(playOn) {}
 
 std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, double now) {
