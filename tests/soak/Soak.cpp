@@ -1,0 +1,160 @@
+#include "tests/soak/Soak.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <exception>
+#include <fstream>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "app/GameSetup.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/io/Content.h"
+#include "engine/io/ObjectPaths.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/UiLayout.h"
+#include "game/npc/AI.h"
+#include "engine/audio/AudioSystem.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace app::soak {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr long kFramesPerMinute = 3600;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// The process's resident size, from the kernel's page counts.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB;
+}
+
+// The bytes the program holds on the heap, by the allocator in use (the sanitizer's own under ASan).
+double HeapMiB() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMiB;
+#else
+    return static_cast<double>(mallinfo2().uordblks) / kMiB;
+#endif
+}
+
+// Taps the centre of the button at a path when the screen shows it; whether it did.
+bool Tap(engine::World& world, const std::string& path) {
+    engine::GameObject* object = engine::io::FindByPath(world, path);
+    if (object == nullptr || !object->activeInHierarchy()) return false;
+    engine::UiContext context;
+    context.canvas = engine::FitCanvas(1280, 720);
+    context.windowSize = {1280.0f, 720.0f};
+    const engine::UiFrame screen = engine::LayOutUi(world, context);
+    const auto at = engine::CentreOf(screen, *object);
+    if (!at) return false;
+    return engine::ClickAt(world, screen, *at).pressed;
+}
+
+// The player's hands while no bot plays: the view sweeps slowly round and back, the gun fires in
+// bursts and the player walks now and then, all by the frame number.
+void StandInInput(engine::Input& input, long frame) {
+    const long phase = frame % 600;
+    input.SetAxis("Mouse X", phase < 300 ? 0.5f : -0.5f);
+    input.SetButton("Fire", frame % 90 < 30);
+    input.SetButton("Forward", frame % 400 < 120);
+    input.SetButton("Reload", frame % 300 == 0);
+}
+
+}  // namespace
+
+SoakResult RunSoak(const SoakOptions& options, const std::function<void(const SoakSample&)>& onSample) {
+    SoakResult result;
+    SetupOptions setup;
+    setup.scene = options.scene;
+    setup.map = options.map;
+    setup.level = 1;
+    setup.seed = options.seed;
+    setup.contentRoot = engine::io::Content::DefaultRoot();
+    setup.setInts = {{"SurvivalMode", 1}, {"Easy", 1}};
+    SetupError error;
+    const std::unique_ptr<GameSession> session = GameSession::Create(setup, error);
+    if (session == nullptr) {
+        result.errors.push_back(error.message);
+        return result;
+    }
+    engine::World& world = session->world();
+    // As in the window, nothing reports on the sounds heard: the mixer keeps no list of them.
+    if (auto* audio = world.GetSubsystem<engine::AudioSystem>()) audio->SetKeepStarts(false);
+    if (!session->LoadFirstScene()) {
+        result.errors.push_back(fmt::format("the scene {} did not load", options.scene));
+        return result;
+    }
+    int rounds = 1;
+    world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
+        if (name == options.scene) ++rounds;
+    });
+    std::size_t logSeen = 0;
+    try {
+        for (long frame = 0; frame < options.frames; ++frame) {
+            if (frame % 30 == 0) {
+                // The offer of a video at the level's start, then the end screens' "Retry".
+                Tap(world, "Player/HUD/VideoPanel/NoThanks");
+                Tap(world, "LevelScreens/Win/Retry") || Tap(world, "Player/HUD/Lose/Retry");
+            }
+            StandInInput(session->input(), frame);
+            world.RunFrame(kStep);
+            result.frames = frame + 1;
+            const auto& lines = engine::Log::Lines();
+            for (; logSeen < lines.size(); ++logSeen) {
+                if (lines[logSeen].level == engine::LogLevel::Error) result.errors.push_back(lines[logSeen].text);
+            }
+            if (result.frames % kFramesPerMinute == 0) {
+                SoakSample sample;
+                sample.minute = static_cast<int>(result.frames / kFramesPerMinute);
+                sample.rssMiB = ResidentMiB();
+                sample.heapMiB = HeapMiB();
+                sample.npcs = static_cast<int>(world.FindObjectsOfType<npc::AI>().size());
+                sample.objects = world.objectCount();
+                sample.rounds = rounds;
+                sample.logLines = lines.size();
+                result.samples.push_back(sample);
+                if (onSample) onSample(sample);
+            }
+        }
+    } catch (const std::exception& e) {
+        result.errors.push_back(fmt::format("the game failed at frame {}: {}", result.frames, e.what()));
+    }
+    return result;
+}
+
+std::vector<std::string> SoakProblems(const SoakResult& result, int maxNpcs, std::size_t maxObjects) {
+    std::vector<std::string> problems;
+    for (const std::string& error : result.errors) problems.push_back("error: " + error);
+    if (result.samples.empty()) {
+        problems.push_back("no minute was simulated");
+        return problems;
+    }
+    const SoakSample& first = result.samples.front();
+    const SoakSample& last = result.samples.back();
+    if (last.rssMiB > first.rssMiB * 1.10) {
+        problems.push_back(fmt::format("the resident size grew from {:.1f} MiB after minute 1 to {:.1f} MiB after minute {}",
+                                       first.rssMiB, last.rssMiB, last.minute));
+    }
+    for (const SoakSample& sample : result.samples) {
+        if (sample.npcs > maxNpcs) {
+            problems.push_back(fmt::format("{} NPCs alive after minute {} (at most {})", sample.npcs, sample.minute, maxNpcs));
+        }
+        if (sample.objects > maxObjects) {
+            problems.push_back(fmt::format("{} objects after minute {} (at most {})", sample.objects, sample.minute, maxObjects));
+        }
+    }
+    return problems;
+}
+
+}  // namespace app::soak
