@@ -108,6 +108,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     auto* reportOption = cli.add_option("--report", report, "write the JSON report here (- for standard output)");
     cli.add_flag("--report-effects", options.reportEffects, "add every frame's camera screen effects to the report");
     cli.add_flag("--quiet", quiet, "print no transcript");
+    auto* botOption = cli.add_flag("--bot", options.bot, "the bot plays (app/bot): screens, looking, walking, firing");
+    cli.add_flag("--until-outcome", options.untilOutcome,
+                 "with --bot: stop a second after the level's end screen shows (--seconds/--frames cap the run)");
     std::string record, replay;
     auto* recordOption = cli.add_option("--record", record, "write a recording of the run to this file");
     auto* replayOption = cli.add_option("--replay", replay,
@@ -118,6 +121,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         replayOption->excludes(setUp);
     }
     for (const char* name : {"--step", "--seed", "--set", "--set-text"}) replayOption->excludes(cli.get_option(name));
+    replayOption->excludes(botOption);  // a replay plays the bot's recorded input without it
     // Listed for --help only; it is read above, alone on the line.
     bool listUnbuilt = false;
     cli.add_flag("--list-unbuilt", listUnbuilt,

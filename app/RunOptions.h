@@ -44,6 +44,10 @@ struct RunOptions {
     /// Plays a recording back: its scene, seed, step, frames, store and input replace the
     /// options' (which must not give them).
     std::optional<std::filesystem::path> replay;
+    bool bot = false;           ///< the bot plays (app/bot/Bot.h), fed after the script's actions
+    /// With the bot: the run ends a second after the level's end screen shows (the bot then
+    /// stops there); without it the bot takes the next level or a retry and plays on.
+    bool untilOutcome = false;
 };
 
 /// What a run gave back.

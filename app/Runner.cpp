@@ -6,12 +6,16 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <variant>
 
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "app/bot/Bot.h"
 #include "app/GameSetup.h"
 #include "app/Recording.h"
 #include "app/Report.h"
@@ -21,6 +25,7 @@
 #include "engine/core/Core.h"
 #include "engine/host/HostBridge.h"
 #include "engine/input/Input.h"
+#include "engine/io/ObjectPaths.h"
 #include "engine/ui/Ui.h"
 #include "engine/store/Store.h"
 #include "game/weapons/EffectRecord.h"
@@ -118,12 +123,63 @@ void RawInput::AfterActions(long /*frame*/, engine::Input& input) {
     }
 }
 
+// The bot's input of a run as a recording keeps it: every change of a button or an axis it fed
+// (an unchanged value is not kept: fed values hold), and each of its clicks as a click action.
+class BotInput {
+public:
+    void Fed(long frame, std::string_view name, std::optional<bool> held, float raw) {
+        RecordedInput item;
+        item.frame = frame;
+        item.name = std::string(name);
+        if (held) {
+            const auto it = buttons_.find(name);
+            if (it == buttons_.end() ? !*held : it->second == *held) return;
+            buttons_[item.name] = *held;
+            item.kind = RecordedInput::Kind::Button;
+            item.held = *held;
+        } else {
+            const auto it = axes_.find(name);
+            if (it == axes_.end() ? raw == 0.0f : it->second == raw) return;
+            axes_[item.name] = raw;
+            item.kind = RecordedInput::Kind::Axis;
+            item.value = raw;
+        }
+        items_.push_back(std::move(item));
+    }
+    void Clicked(long frame, double t, const std::string& path) {
+        RecordedInput item;
+        item.frame = frame;
+        item.action = nlohmann::json{{"t", t}, {"click", path}};
+        items_.push_back(std::move(item));
+    }
+    const std::vector<RecordedInput>& items() const { return items_; }
+
+private:
+    std::map<std::string, bool, std::less<>> buttons_;
+    std::map<std::string, float, std::less<>> axes_;
+    std::vector<RecordedInput> items_;
+};
+
+// A bot's click as the report notes a script's click on the same button.
+ClickRecord ClickOf(const bot::BotClick& click, double t) {
+    ClickRecord record;
+    record.t = t;
+    record.path = click.path;
+    record.at = click.at;
+    if (const engine::GameObject* element = click.result.element.get()) record.hit = engine::io::PathOf(*element);
+    if (const engine::Button* button = click.result.button.get()) record.button = engine::io::PathOf(button->gameObject());
+    record.gui = click.result.gui;
+    record.pressed = click.result.pressed;
+    return record;
+}
+
 }  // namespace
 
 RunResult RunHeadless(const RunOptions& asked) {
     // --- a recording to play back stands in for the set-up --------------------------------------
     std::optional<Recording> replay;
     if (asked.replay) {
+        if (asked.bot) return Failed(kBadArguments, "--replay plays its own input: no --bot with it");
         if (asked.script) return Failed(kBadArguments, "--replay plays its own input: no --script with it");
         try {
             replay = ReadRecording(*asked.replay);
@@ -216,6 +272,11 @@ RunResult RunHeadless(const RunOptions& asked) {
     targets.clicks = &record.clicks;
     RawInput raw(replay ? replay->input : std::vector<RecordedInput>{});
     const std::vector<double> frameSeconds = replay ? replay->frameSeconds : std::vector<double>{};
+    std::optional<bot::Bot> botPlayer;
+    if (options.bot) botPlayer.emplace(options.seed, !options.untilOutcome);
+    BotInput botInput;
+    long outcomeFrame = -1;
+    const long afterOutcome = std::max(1L, std::lround(1.0 / options.step));
     long frame = 0;
     try {
         if (!session->LoadFirstScene()) {
@@ -228,8 +289,26 @@ RunResult RunHeadless(const RunOptions& asked) {
             raw.BeforeActions(frame);
             player.RunDue(frame, targets);
             raw.AfterActions(frame, targets.input);
+            if (botPlayer) {
+                if (options.record) {
+                    targets.input.SetFeedListener([&](std::string_view name, std::optional<bool> held, float value) {
+                        botInput.Fed(frame, name, held, value);
+                    });
+                }
+                const std::optional<bot::BotClick> click = botPlayer->Tick(world, targets.input, now);
+                targets.input.SetFeedListener({});
+                if (click) {
+                    const double t = static_cast<double>(frame) * options.step;
+                    record.clicks.push_back(ClickOf(*click, t));
+                    botInput.Clicked(frame, t, click->path);
+                }
+                if (options.untilOutcome && outcomeFrame < 0 && botPlayer->outcome() != bot::Outcome::None) {
+                    outcomeFrame = frame;
+                }
+            }
             stamp();
             if (frame == totalFrames) break;
+            if (outcomeFrame >= 0 && frame >= outcomeFrame + afterOutcome) break;
             const bool timed = !frameSeconds.empty();
             const double length = timed ? frameSeconds[static_cast<std::size_t>(frame)] : options.step;
             now = timed ? now + length : static_cast<double>(frame + 1) * options.step;
@@ -293,8 +372,12 @@ RunResult RunHeadless(const RunOptions& asked) {
                 if (item.kind != RecordedInput::Kind::Action && item.frame <= frame) others.push_back(item);
             }
         }
-        std::merge(others.begin(), others.end(), ran.begin(), ran.end(), std::back_inserter(recording.input),
-                   [](const RecordedInput& a, const RecordedInput& b) { return a.frame < b.frame; });
+        const auto byFrame = [](const RecordedInput& a, const RecordedInput& b) { return a.frame < b.frame; };
+        std::vector<RecordedInput> scripted;
+        std::merge(others.begin(), others.end(), ran.begin(), ran.end(), std::back_inserter(scripted), byFrame);
+        // The bot's input after the script's in each frame, as it was fed.
+        std::merge(scripted.begin(), scripted.end(), botInput.items().begin(), botInput.items().end(),
+                   std::back_inserter(recording.input), byFrame);
         if (std::string error = WriteRecording(recording, *options.record); !error.empty()) {
             result.status = kBadArguments;
             result.message = "--record " + error;
