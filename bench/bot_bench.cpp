@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/GameSetup.h"
+#include "app/Recording.h"
 #include "app/Runner.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
@@ -49,6 +50,14 @@ void BM_Level1Replay(benchmark::State& state) {
     state.SetLabel(map);
     app::RunOptions options;
     options.replay = std::filesystem::path(GAME_SOURCE_DIR) / "tests" / "replays" / (map + ".recording");
+    double seconds = 0.0;
+    try {
+        const app::Recording recording = app::ReadRecording(*options.replay);
+        seconds = static_cast<double>(recording.frames) * recording.step;
+    } catch (const app::RecordingError& e) {
+        state.SkipWithError(e.message.c_str());
+        return;
+    }
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
         const double start = WallSeconds();
@@ -58,7 +67,7 @@ void BM_Level1Replay(benchmark::State& state) {
             state.SkipWithError(result.message.c_str());
             return;
         }
-        simulated += 90.0;
+        simulated += seconds;
     }
     CountSpeed(state, simulated, wall);
 }

@@ -1,4 +1,4 @@
-// The committed replays of the play scenes. Level 1 of each scene was played once and recorded
+// The committed replays of the play scenes. Level 1 of each scene was played once by the bot and recorded
 // (tests/replays/<Scene>.recording); its replay must report exactly what the recorded run did:
 // the hash of the report (FNV-1a, <Scene>.hash) is the check, and the report itself
 // (<Scene>.report.json) says what differs when it fails, as the first report line that is not
@@ -38,9 +38,10 @@ void PrintTo(const MapReplay& map, std::ostream* out) { *out << map.scene; }
 constexpr MapReplay kMaps[] = {
     {"House", 0}, {"Office", 1}, {"Supermarket", 2}, {"Cafeteria", 3}, {"Gallery", 4},
 };
-// How a recording is made: level 1 of the story, seed 1, this long.
+// How a recording is made: the bot plays level 1 of the story, seed 1, until a second after the
+// level's end screen or for two minutes.
 constexpr std::uint64_t kSeed = 1;
-constexpr double kSeconds = 90.0;
+constexpr double kSeconds = 120.0;
 
 fs::path ReplayDir() { return fs::path(GAME_SOURCE_DIR) / "tests" / "replays"; }
 fs::path FileOf(const MapReplay& map, std::string_view extension) {
@@ -97,7 +98,8 @@ void Rerecord(const MapReplay& map) {
     options.level = 1;
     options.seed = kSeed;
     options.seconds = kSeconds;
-    options.script = ReplayDir() / "play.json";
+    options.bot = true;
+    options.untilOutcome = true;
     options.record = FileOf(map, "recording");
     const RunResult recorded = RunHeadless(options);
     ASSERT_EQ(recorded.status, kCompleted) << recorded.message;
