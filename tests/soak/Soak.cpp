@@ -11,12 +11,9 @@
 #include <fmt/format.h>
 
 #include "app/GameSetup.h"
+#include "app/bot/Bot.h"
 #include "engine/core/Core.h"
-#include "engine/input/Input.h"
 #include "engine/io/Content.h"
-#include "engine/io/ObjectPaths.h"
-#include "engine/ui/HitTest.h"
-#include "engine/ui/UiLayout.h"
 #include "game/npc/AI.h"
 #include "engine/audio/AudioSystem.h"
 
@@ -48,29 +45,6 @@ double HeapMiB() {
 #endif
 }
 
-// Taps the centre of the button at a path when the screen shows it; whether it did.
-bool Tap(engine::World& world, const std::string& path) {
-    engine::GameObject* object = engine::io::FindByPath(world, path);
-    if (object == nullptr || !object->activeInHierarchy()) return false;
-    engine::UiContext context;
-    context.canvas = engine::FitCanvas(1280, 720);
-    context.windowSize = {1280.0f, 720.0f};
-    const engine::UiFrame screen = engine::LayOutUi(world, context);
-    const auto at = engine::CentreOf(screen, *object);
-    if (!at) return false;
-    return engine::ClickAt(world, screen, *at).pressed;
-}
-
-// The player's hands while no bot plays: the view sweeps slowly round and back, the gun fires in
-// bursts and the player walks now and then, all by the frame number.
-void StandInInput(engine::Input& input, long frame) {
-    const long phase = frame % 600;
-    input.SetAxis("Mouse X", phase < 300 ? 0.5f : -0.5f);
-    input.SetButton("Fire", frame % 90 < 30);
-    input.SetButton("Forward", frame % 400 < 120);
-    input.SetButton("Reload", frame % 300 == 0);
-}
-
 }  // namespace
 
 SoakResult RunSoak(const SoakOptions& options, const std::function<void(const SoakSample&)>& onSample) {
@@ -95,19 +69,18 @@ SoakResult RunSoak(const SoakOptions& options, const std::function<void(const So
         result.errors.push_back(fmt::format("the scene {} did not load", options.scene));
         return result;
     }
+    bot::Bot player(options.seed, /*playOn=*/true);
+    // A level begins with each load of a play scene (the loading scene comes between them).
     int rounds = 1;
     world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
-        if (name == options.scene) ++rounds;
+        if (name != "Loading") ++rounds;
     });
     std::size_t logSeen = 0;
     try {
         for (long frame = 0; frame < options.frames; ++frame) {
-            if (frame % 30 == 0) {
-                // The offer of a video at the level's start, then the end screens' "Retry".
-                Tap(world, "Player/HUD/VideoPanel/NoThanks");
-                Tap(world, "LevelScreens/Win/Retry") || Tap(world, "Player/HUD/Lose/Retry");
-            }
-            StandInInput(session->input(), frame);
+            // The bot answers the screens (the level's offer, the end screens' next level or
+            // retry) and plays.
+            player.Tick(world, session->input(), static_cast<double>(frame) * kStep);
             world.RunFrame(kStep);
             result.frames = frame + 1;
             const auto& lines = engine::Log::Lines();
