@@ -3,10 +3,11 @@
 //
 //   BM_Level1Replay/<map>   level 1 of each play scene, replayed from its committed recording
 //                           (tests/replays/), as the runner replays it (the report included)
-//   BM_Level1NoNpcs         level 1 of House with the level's NPCs taken out before it starts
-//   BM_Survival50           survival on House with 50 zombies hunting the player (copies of the
-//                           scene's hunters standing in rows south of the house), the player
-//                           made invulnerable so that the level never ends
+//   BM_Level1NoNpcs/B       level 1 of House with the level's NPCs taken out, played by the bot
+//                           (B = 1) or by a steady pattern of input (B = 0: the game's own cost)
+//   BM_Survival50/B         the bot (B = 1) or the steady input (B = 0) in survival on House with 50 more zombies hunting it (copies
+//                           of the scene's hunters standing in rows south of the house), the
+//                           player made invulnerable so that the level goes on
 // Goals: at least 500 x real time with no NPCs, at least 100 x in survival with 50 NPCs.
 #include <benchmark/benchmark.h>
 
@@ -15,17 +16,17 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "app/Recording.h"
 #include "app/Runner.h"
+#include "app/bot/Bot.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/io/Content.h"
-#include "engine/io/ObjectPaths.h"
 #include "engine/math/Math.h"
-#include "engine/ui/HitTest.h"
-#include "engine/ui/UiLayout.h"
 #include "game/progress/FPSPlayer.h"
 
 namespace {
@@ -73,11 +74,12 @@ void BM_Level1Replay(benchmark::State& state) {
 }
 BENCHMARK(BM_Level1Replay)->DenseRange(0, 4)->Iterations(2)->Unit(benchmark::kMillisecond);
 
-// A level of House as the runner plays it, a frame at a time, with the player's input fed by a
-// steady pattern: the view sweeping, the gun firing in bursts, a walk now and then.
+// A level of House as the runner plays it, a frame at a time, the bot at the controls, or (to
+// tell the bot's own cost from the game's) a steady pattern of input: the view sweeping, the gun
+// firing in bursts, a walk now and then, the level's offer declined by the bot.
 class Level {
 public:
-    Level(std::vector<std::pair<std::string, int>> keys) {
+    Level(std::vector<std::pair<std::string, int>> keys, bool bot) : withBot_(bot) {
         app::SetupOptions setup;
         setup.scene = "House";
         setup.map = 0;
@@ -87,30 +89,26 @@ public:
         app::SetupError error;
         session_ = app::GameSession::Create(setup, error);
         if (session_ == nullptr || !session_->LoadFirstScene()) throw std::runtime_error("House does not load");
-        Frames(6);
-        // The level's offer of a video, declined as a player would.
-        GameObject* no = io::FindByPath(world(), "Player/HUD/VideoPanel/NoThanks");
-        UiContext context;
-        context.canvas = FitCanvas(1280, 720);
-        context.windowSize = {1280.0f, 720.0f};
-        const UiFrame screen = LayOutUi(world(), context);
-        if (no != nullptr) {
-            if (const auto at = CentreOf(screen, *no)) ClickAt(world(), screen, *at);
-        }
     }
     World& world() { return session_->world(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i, ++frame_) {
-            Input& input = session_->input();
-            input.SetAxis("Mouse X", frame_ % 600 < 300 ? 0.5f : -0.5f);
-            input.SetButton("Fire", frame_ % 90 < 30);
-            input.SetButton("Forward", frame_ % 400 < 120);
+            if (withBot_ || frame_ < 60) {
+                bot_.Tick(world(), session_->input(), static_cast<double>(frame_) * kStep);
+            } else {
+                Input& input = session_->input();
+                input.SetAxis("Mouse X", frame_ % 600 < 300 ? 0.5f : -0.5f);
+                input.SetButton("Fire", frame_ % 90 < 30);
+                input.SetButton("Forward", frame_ % 400 < 120);
+            }
             world().RunFrame(kStep);
         }
     }
 
 private:
     std::unique_ptr<app::GameSession> session_;
+    bool withBot_;
+    bot::Bot bot_{1, /*playOn=*/true};
     long frame_ = 0;
 };
 
@@ -127,15 +125,17 @@ void PlayLevel(benchmark::State& state, Level& level) {
 }
 
 void BM_Level1NoNpcs(benchmark::State& state) {
-    Level level({});
+    state.SetLabel(state.range(0) != 0 ? "bot" : "steady input");
+    Level level({}, state.range(0) != 0);
     if (GameObject* npcs = level.world().Find("HouseNpcs")) level.world().Destroy(*npcs);
     level.Frames(60);
     PlayLevel(state, level);
 }
-BENCHMARK(BM_Level1NoNpcs)->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Level1NoNpcs)->Arg(0)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_Survival50(benchmark::State& state) {
-    Level level({{"SurvivalMode", 1}, {"Easy", 1}});
+    state.SetLabel(state.range(0) != 0 ? "bot" : "steady input");
+    Level level({{"SurvivalMode", 1}, {"Easy", 1}}, state.range(0) != 0);
     World& world = level.world();
     if (auto* player = world.FindObjectOfType<progress::FPSPlayer>()) player->invulnerable = true;
     GameObject* original = world.Find("Hunter0");
@@ -152,7 +152,7 @@ void BM_Survival50(benchmark::State& state) {
     level.Frames(120);
     PlayLevel(state, level);
 }
-BENCHMARK(BM_Survival50)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Survival50)->Arg(0)->Arg(1)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
