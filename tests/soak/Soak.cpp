@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -14,11 +15,13 @@
 #include "app/bot/Bot.h"
 #include "engine/core/Core.h"
 #include "engine/io/Content.h"
-#include "game/npc/AI.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/npc/AI.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes allocated and not yet freed (its allocator interface;
+// GCC ships the runtime without the header).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace app::soak {
