@@ -22,6 +22,11 @@
 // The sanitizer's own count of the bytes allocated and not yet freed (its allocator interface;
 // GCC ships the runtime without the header).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+// The sanitizer keeps freed memory aside for a while to catch late uses (256 MiB of it by
+// default). Filling that over the first minutes would read as growth of the resident size, so
+// the programs of the soak keep 16 MiB aside, which the first simulated minute fills.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 #endif
 
 namespace app::soak {
