@@ -1,8 +1,10 @@
 // game_play: plays the game. In a window when a display is there (SDL2, OpenGL 3.3, OpenAL
-// Soft; app/desktop), else, or with --headless, the headless run of the scene with its
-// transcript. Progress goes to the player's store (engine::DefaultStorePath) unless --store.
+// Soft; app/desktop), else, or with --headless, a headless run with its transcript: the bot's
+// game of level 1 of the House, or the scene named. Progress goes to the player's store
+// (engine::DefaultStorePath) unless --store.
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,19 +12,52 @@
 #include "app/Runner.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/PlayCommandLine.h"
+#include "game/progress/ProgressKeys.h"
 
 namespace {
 
-// A headless run of 10 seconds (or the frames asked for) with the transcript; its first line
-// starts with `lead` ("Playing headless" or why there is no window).
+namespace keys = progress::keys;
+
+// The longest headless game of the bot, seconds of run time: beyond level 1's five minutes.
+constexpr double kBotGameSeconds = 600.0;
+
+// The bot's game, when nothing else is named to play: level 1 of the House as the menu starts it
+// (story, the first map, its first level).
+void TheBotsGame(desktop::DesktopOptions& play) {
+    play.scene = "House";
+    play.map = 0;
+    play.level = 1;
+    for (std::string_view key : {keys::SurvivalMode, keys::FREEMODE, keys::NonStopMode, keys::EndLevel}) {
+        play.setInts.emplace_back(std::string(key), 0);
+    }
+    play.setInts.emplace_back(keys::MapLevelKey(0, 1), 1);
+    play.bot = true;
+}
+
+// Whether nothing is named to play: no scene, script or recording.
+bool NothingNamed(const desktop::PlayCommand& command) {
+    return !command.sceneGiven && !command.options.script && !command.options.replay;
+}
+
+// A headless run with the transcript; its first line starts with `lead` ("Playing headless" or
+// why there is no window). With nothing named to play, the bot plays level 1 of the House as the
+// menu starts it (story, the first map, its first level) until the level's outcome; else the
+// scene named runs for 10 seconds (or the frames asked for), played by the bot with --bot.
 int PlayHeadless(const desktop::PlayCommand& command, const std::string& lead) {
-    const desktop::DesktopOptions& play = command.options;
+    desktop::DesktopOptions play = command.options;
+    const bool botGame = NothingNamed(command);
+    if (botGame) TheBotsGame(play);
     app::RunOptions options;
     options.scene = play.scene;
+    options.bot = play.bot;
+    options.untilOutcome = botGame;
+    options.map = play.map;
+    options.level = play.level;
+    options.setInts = play.setInts;
     if (play.frames) {
         options.frames = *play.frames;
     } else {
-        options.seconds = 10.0;
+        options.seconds = botGame ? kBotGameSeconds : 10.0;
     }
     if (play.step) options.step = *play.step;
     options.seed = play.seed;
@@ -41,6 +76,10 @@ int PlayHeadless(const desktop::PlayCommand& command, const std::string& lead) {
         options.store.reset();
         options.step = 1.0 / 60.0;
         fmt::print("{}: the recording {}\n", lead, play.replay->string());
+    } else if (botGame) {
+        fmt::print("{}: the bot plays level 1 of \"House\" until the level's outcome (at most {}), progress in {}\n",
+                   lead, play.frames ? fmt::format("{} frames", *play.frames) : fmt::format("{:.0f} s", kBotGameSeconds),
+                   options.store->string());
     } else {
         fmt::print("{}: scene \"{}\" for {}, progress in {}\n", lead, options.scene,
                    play.frames ? fmt::format("{} frames", *play.frames) : std::string("10 s"), options.store->string());
@@ -66,7 +105,9 @@ int main(int argc, char** argv) {
         command.options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     }
     // Its first line, once the window is open, says "Playing in a window".
-    const desktop::DesktopResult result = desktop::RunDesktop(command.options);
+    desktop::DesktopOptions windowed = command.options;
+    if (windowed.bot && NothingNamed(command)) TheBotsGame(windowed);
+    const desktop::DesktopResult result = desktop::RunDesktop(windowed);
     if (!result.windowed) {
         // A picture of the window was asked for: a headless run cannot give one.
         if (command.options.screenshot) {

@@ -16,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/bot/Bot.h"
+#include "app/bot/BotStatus.h"
 #include "app/GameSetup.h"
 #include "app/Recording.h"
 #include "app/Report.h"
@@ -160,6 +161,25 @@ private:
     std::vector<RecordedInput> items_;
 };
 
+// The transcript's lines of how the bot's level stands: a line when it changed, at most one a
+// second, and the outcome at once.
+class StatusLines {
+public:
+    void Follow(const engine::World& world, double now, const Transcript& transcript) {
+        const std::optional<bot::LevelStatus> status = bot::StatusOf(world);
+        if (!status || status == last_) return;
+        const bool ended = last_ && status->outcome != last_->outcome;
+        if (!ended && last_ && now - printedAt_ < 1.0) return;
+        transcript.Note(now, "bot: " + status->Text());
+        last_ = status;
+        printedAt_ = now;
+    }
+
+private:
+    std::optional<bot::LevelStatus> last_;
+    double printedAt_ = 0.0;
+};
+
 // A bot's click as the report notes a script's click on the same button.
 ClickRecord ClickOf(const bot::BotClick& click, double t) {
     ClickRecord record;
@@ -275,6 +295,7 @@ RunResult RunHeadless(const RunOptions& asked) {
     std::optional<bot::Bot> botPlayer;
     if (options.bot) botPlayer.emplace(options.seed, !options.untilOutcome);
     BotInput botInput;
+    StatusLines botStatus;
     long outcomeFrame = -1;
     const long afterOutcome = std::max(1L, std::lround(1.0 / options.step));
     long frame = 0;
@@ -305,6 +326,7 @@ RunResult RunHeadless(const RunOptions& asked) {
                 if (options.untilOutcome && outcomeFrame < 0 && botPlayer->outcome() != bot::Outcome::None) {
                     outcomeFrame = frame;
                 }
+                if (options.transcript && !reportToStdout) botStatus.Follow(world, now, transcript);
             }
             stamp();
             if (frame == totalFrames) break;

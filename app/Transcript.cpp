@@ -69,6 +69,10 @@ void Transcript::Close(long frames, double runTime, const std::string& scene, fl
     }
 }
 
+void Transcript::Note(double runTime, const std::string& text) const {
+    if (on_) fmt::print("[{:8.3f}] {}\n", runTime, text);
+}
+
 void Transcript::Stopped(const std::string& message) const {
     if (on_) fmt::print("run stopped: {}\n", message);
 }

@@ -28,6 +28,8 @@ public:
     /// The closing lines: frames, run time, the scene and time scale at the end, and the store.
     void Close(long frames, double runTime, const std::string& scene, float timeScale,
                const engine::Store& store) const;
+    /// A line of the run's own at a run time (seconds), such as how the bot's level stands.
+    void Note(double runTime, const std::string& text) const;
     /// A line saying why the run stopped early.
     void Stopped(const std::string& message) const;
 

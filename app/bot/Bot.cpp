@@ -1,12 +1,15 @@
 #include "app/bot/Bot.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
+#include "engine/io/ObjectPaths.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
 #include "engine/store/Prefs.h"
-#include "game/player/Ironsights.h"
+#include "game/npc/AI.h"
 #include "game/player/PlayerParts.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/progress/FPSPlayer.h"
@@ -17,7 +20,8 @@
 namespace bot {
 namespace {
 
-// Distances the bot keeps, metres: from an NPC with a gun in hand, and to what it breaks.
+// Distances, metres: a gun in hand keeps an NPC between kTooClose and kFarEnough; furniture is
+// shot from kShootFrom or nearer, struck from kSwingFrom; a pickup is taken from kTakeFrom.
 constexpr float kTooClose = 6.0f;
 constexpr float kFarEnough = 14.0f;
 constexpr float kShootFrom = 7.0f;
@@ -27,10 +31,22 @@ constexpr float kTakeFrom = 1.6f;
 constexpr float kWantsHealth = 60.0f;
 // Seconds it tries to reach a thing before giving it up.
 constexpr double kGiveUpAfter = 15.0;
-// Degrees off the aim within which it fires at what it aims at.
-constexpr float kFireWithin = 3.0f;
 // Seconds between weapon switches (a switch takes 0.87 s).
 constexpr double kSwitchEvery = 1.5;
+// The guns by the bot's liking: the rifles, the MP5, the shotgun, the pistol, then the sniper
+// rifle and the bow (slow to shoot again).
+constexpr int kLiking[] = {5, 6, 4, 3, 2, 7, 8};
+// How near it lets itself come to a barrel and to a mine, metres: a barrel's blast reaches 7 m, a
+// mine goes off when walked on and its blast reaches 5 m.
+constexpr float kBarrelReach = 8.0f;
+constexpr float kMineReach = 3.0f;
+// Ticks between looks for a screen with buttons while none is up (a tenth of a second at 60
+// frames a second: as long as a person takes to see one come up).
+constexpr int kScreenLookEvery = 6;
+// How far it hears an NPC, metres.
+constexpr float kEarshot = 30.0f;
+// Seconds after a look toward a sound before another sound turns it.
+constexpr double kHearAgainAfter = 3.0;
 
 bool HasAmmo(const weapons::WeaponBehavior& weapon) {
     return weapon.IsMelee() || weapon.nonReloadWeapon || weapon.bulletsLeft > 0 || weapon.ammo > 0;
@@ -38,15 +54,22 @@ bool HasAmmo(const weapons::WeaponBehavior& weapon) {
 
 }  // namespace
 
+// The run's seed stirred, so that the bot's sequence is not the world's own sequence again.
 Bot::Bot(std::uint64_t seed, bool playOn) : random_(seed * 2654435761u + 12345u), playOn_(playOn) {}
 
 std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, double now) {
-    const Outcome shown = BotScreens::ShownOutcome(world);
+    // It looks for screens with buttons every few ticks, and every tick while one is up.
+    ScreenAnswer answer;
+    if (--screenWait_ <= 0) {
+        answer = BotScreens::Answer(world, playOn_);
+        screenWait_ = answer.up ? 1 : kScreenLookEvery;
+    }
+    const Outcome shown = answer.shown;
     if (shown != Outcome::None) outcome_ = shown;
-    if (auto click = BotScreens::Answer(world, playOn_)) {
+    if (answer.click) {
         controls_.Release(input);
-        if (click->path.ends_with("Next") || click->path.ends_with("Retry")) outcome_ = Outcome::None;
-        return click;
+        if (shown != Outcome::None) outcome_ = Outcome::None;  // on to the next level, or again
+        return std::move(answer.click);
     }
     const player::PlayerParts parts = player::PlayerParts::InScene();
     const engine::GameObject* camera = parts.cameraObj.get();
@@ -55,6 +78,7 @@ std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, do
         controls_.Release(input);
         return std::nullopt;
     }
+    if (parts.playerObj.get() != player_.get()) Begin(parts.playerObj);
     feet_ = parts.playerObj->transform().position();
     eye_ = camera->transform().position();
     lastHealth_ = health_;
@@ -65,22 +89,70 @@ std::optional<BotClick> Bot::Tick(engine::World& world, engine::Input& input, do
     reach_ = melee_ ? kSwingFrom : kShootFrom;
 
     sight_.Look(camera->transform(), random_, now);
+    if (survival_) Listen(world, now);
     Hands hands;
     Play(world, now, hands);
-    ChooseWeapon(now, hands);
+    ChooseWeapon(parts, now, hands);
     if (weapon != nullptr && !melee_ && weapon->doReload && weapon->bulletsLeft == 0 && weapon->ammo > 0) {
         hands.reload = true;
         hands.fire = false;
     }
+    KeepClear(hands);
     walker_.Moved(feet_, engine::math::Magnitude(hands.walk) > 0.0f, now);
     if (walker_.stuck()) {
+        // Something in the way: a jump over it, a door opened, a step aside.
         hands.jump = true;
+        hands.use = true;
         side_ = -side_;
         sideUntil_ = now + 0.6;
     }
     const float degreesPerUnit = parts.mouseLook ? parts.mouseLook->sensitivityAmt : 4.0f;
     controls_.Feed(input, camera->transform(), degreesPerUnit, hands);
     return std::nullopt;
+}
+
+void Bot::Begin(const engine::Ref<engine::GameObject>& player) {
+    // A new level: what it saw and where it went were another level's.
+    player_ = player;
+    sight_ = BotSight();
+    walker_ = BotWalker();
+    goal_ = {};
+    givenUp_.clear();
+    spinUntil_ = heardUntil_ = sideUntil_ = -1.0;
+    health_ = lastHealth_ = 100.0f;
+}
+
+void Bot::Listen(const engine::World& world, double now) {
+    const engine::AudioSystem* audio = engine::AudioSystem::Current();
+    if (audio == nullptr) return;
+    const auto& sounds = audio->started();
+    if (heardCount_ > sounds.size()) heardCount_ = 0;
+    for (; heardCount_ < sounds.size(); ++heardCount_) {
+        // An NPC's shot, cry or step within earshot: it turns to it when it sees nothing to fight.
+        const engine::GameObject* source = engine::io::FindByPath(world, sounds[heardCount_].sourcePath);
+        if (source == nullptr || source->GetComponentInParent<npc::AI>() == nullptr) continue;
+        const engine::Vec3 at = source->transform().position() + engine::Vec3(0.0f, 1.2f, 0.0f);
+        if (engine::math::Distance(at, eye_) > kEarshot) continue;
+        if (now < heardUntil_ + kHearAgainAfter) continue;  // it has just looked round for one
+        heard_ = at;
+        heardUntil_ = now + 1.0;
+    }
+}
+
+void Bot::KeepClear(Hands& hands) const {
+    // Barrels and mines it has seen push its walk away from them, harder the nearer it is.
+    engine::Vec3 away{0.0f};
+    for (const Sighting& s : sight_.memory()) {
+        if (s.kind != Seen::Barrel && s.kind != Seen::Mine) continue;
+        const float reach = s.kind == Seen::Barrel ? kBarrelReach : kMineReach;
+        engine::Vec3 off = feet_ - s.point;
+        off.y = 0.0f;
+        const float distance = engine::math::Magnitude(off);
+        if (distance >= reach) continue;
+        away += engine::math::Normalized(off) * (2.0f * (reach - distance) / reach);
+    }
+    if (engine::math::Magnitude(away) == 0.0f) return;
+    hands.walk = engine::math::Normalized(hands.walk) + away;
 }
 
 const Sighting* Bot::Nearest(Seen kind) const {
@@ -100,18 +172,25 @@ const Sighting* Bot::Nearest(Seen kind) const {
     return nearest;
 }
 
-void Bot::Play(engine::World& /*world*/, double now, Hands& hands) {
-    if (health_ < lastHealth_ && Nearest(Seen::Enemy) == nullptr) spinUntil_ = now + 1.5;
-    const Sighting* target = nullptr;
-    if (const Sighting* enemy = Nearest(Seen::Enemy)) {
+void Bot::Play(engine::World& world, double now, Hands& hands) {
+    Act(world, now, hands);
+    // It turns to what it heard, to see it, and goes on walking where it meant to.
+    if (survival_ && now < heardUntil_ && Nearest(Seen::Enemy) == nullptr) hands.lookAt = heard_;
+}
+
+void Bot::Act(engine::World& /*world*/, double now, Hands& hands) {
+    // Outside survival nothing can hurt the player: the NPCs are left alone.
+    const Sighting* enemy = survival_ ? Nearest(Seen::Enemy) : nullptr;
+    if (survival_ && health_ < lastHealth_ && enemy == nullptr && now >= heardUntil_) spinUntil_ = now + 1.5;
+    const Sighting* target = health_ < kWantsHealth ? Nearest(Seen::Health) : nullptr;
+    if (target == nullptr && enemy != nullptr) {
         Fight(*enemy, now, hands);
         return;
     }
-    if (now < spinUntil_) {
+    if (target == nullptr && now < spinUntil_) {
         hands.turn = 8.0f;
         return;
     }
-    if (health_ < kWantsHealth) target = Nearest(Seen::Health);
     if (target == nullptr && !survival_) target = Nearest(Seen::Furniture);
     if (target == nullptr) target = Nearest(Seen::Weapon);
     if (target == nullptr && survival_) target = Nearest(Seen::Ammo);
@@ -124,24 +203,31 @@ void Bot::Play(engine::World& /*world*/, double now, Hands& hands) {
         goal_ = target->object;
         goalSince_ = now;
     } else if (now - goalSince_ > kGiveUpAfter) {
+        std::erase_if(givenUp_, [](const engine::Ref<engine::GameObject>& given) { return !given; });
         givenUp_.push_back(goal_);
         goal_ = {};
         return;
     }
     if (target->kind == Seen::Furniture) {
         Break(*target, now, hands);
-    } else {
-        Fetch(*target, now, hands);
+        return;
     }
+    Fetch(*target, now, hands);
+    // On the way to health it keeps shooting at what comes near, until the pickup is in reach.
+    if (enemy != nullptr && engine::math::Distance(eye_, target->point) > kTakeFrom + 1.0f) Shoot(*enemy, hands);
 }
 
-void Bot::Fight(const Sighting& enemy, double now, Hands& hands) {
-    engine::Vec3 aim = enemy.point;
-    hands.lookAt = aim;
+void Bot::Shoot(const Sighting& enemy, Hands& hands) {
+    hands.lookAt = enemy.point;
     const float distance = engine::math::Distance(feet_, enemy.point);
     const auto& centre = sight_.centre();
     const bool onTarget = centre && centre->object.get() == enemy.object.get();
-    if (onTarget && distance < (melee_ ? kSwingFrom + 0.6f : 40.0f)) hands.fire = true;
+    hands.fire = onTarget && distance < (melee_ ? kSwingFrom + 0.6f : BotSight::kSightRange);
+}
+
+void Bot::Fight(const Sighting& enemy, double now, Hands& hands) {
+    Shoot(enemy, hands);
+    const float distance = engine::math::Distance(feet_, enemy.point);
     if (now >= sideUntil_) {
         side_ = random_.value() < 0.5f ? -1.0f : 1.0f;
         sideUntil_ = now + random_.Range(0.8f, 2.0f);
@@ -182,7 +268,7 @@ void Bot::Fetch(const Sighting& pickup, double now, Hands& hands) {
         hands.lookAt = eye_ + hands.walk * 10.0f;
     }
     const auto& centre = sight_.centre();
-    if (distance < 2.4f && centre && centre->object.get() == pickup.object.get()) hands.use = (now - goalSince_) > 0.0;
+    if (distance < 2.4f && centre && centre->object.get() == pickup.object.get()) hands.use = true;
 }
 
 void Bot::Explore(double now, Hands& hands) {
@@ -207,15 +293,15 @@ void Bot::Explore(double now, Hands& hands) {
     hands.lookAt = eye_ + engine::Vec3(std::sin(a), -0.15f, std::cos(a)) * 10.0f;
 }
 
-void Bot::ChooseWeapon(double now, Hands& hands) {
-    const player::PlayerParts parts = player::PlayerParts::InScene();
+void Bot::ChooseWeapon(const player::PlayerParts& parts, double now, Hands& hands) {
     const weapons::PlayerWeapons* inventory = parts.inventory.get();
     if (inventory == nullptr || now - switchedAt_ < kSwitchEvery) return;
     const weapons::WeaponBehavior* held = parts.currentWeapon();
     if (held != nullptr && !held->IsMelee() && HasAmmo(*held)) return;
-    // The highest numbered gun it owns with bullets, else the knife.
+    // The first gun of its liking it owns with bullets, else the knife.
     int wanted = 0;
-    for (int n = 9; n >= 2 && wanted == 0; --n) {
+    for (int n : kLiking) {
+        if (wanted != 0) break;
         if (static_cast<std::size_t>(n) >= inventory->weaponOrder.size()) continue;
         const engine::GameObject* object = inventory->weaponOrder[static_cast<std::size_t>(n)].get();
         const auto* weapon = object != nullptr ? object->GetComponent<weapons::WeaponBehavior>() : nullptr;

@@ -1,7 +1,8 @@
 // app/bot/Bot.h: a player that plays a level by itself, through the same input as a person: the
 // screens' buttons, the look axes, the walk buttons, fire, reload, use, jump and the weapon keys.
-// It knows the world only through what it sees (BotSight: rays from the camera) and the map's
-// walkable ground (path queries on the navigation mesh, as a player knows the map), and it reads
+// It knows the world only through what it sees (BotSight: rays from the camera), what it hears
+// (the NPCs' sounds: it turns to them) and the map's walkable ground (path queries on the
+// navigation mesh, as a player knows the map), and it reads
 // its own state as the HUD shows it (health, the weapon in hand and its bullets, the weapons it
 // owns). On a story level it breaks furniture until the score reaches the target; in survival it
 // fights the NPCs it sees, keeps its distance and picks up health and ammunition; it answers the
@@ -24,6 +25,9 @@ namespace engine {
 class Input;
 class World;
 }  // namespace engine
+namespace player {
+struct PlayerParts;
+}
 
 namespace bot {
 
@@ -45,12 +49,17 @@ public:
 
 private:
     void Play(engine::World& world, double now, Hands& hands);
+    void Act(engine::World& world, double now, Hands& hands);
     void Fight(const Sighting& enemy, double now, Hands& hands);
+    void Shoot(const Sighting& enemy, Hands& hands);
     void Break(const Sighting& furniture, double now, Hands& hands);
     void Fetch(const Sighting& pickup, double now, Hands& hands);
     void Explore(double now, Hands& hands);
-    void ChooseWeapon(double now, Hands& hands);
+    void ChooseWeapon(const player::PlayerParts& parts, double now, Hands& hands);
     const Sighting* Nearest(Seen kind) const;
+    void Begin(const engine::Ref<engine::GameObject>& player);
+    void Listen(const engine::World& world, double now);
+    void KeepClear(Hands& hands) const;
 
     engine::Random random_;
     bool playOn_;
@@ -58,6 +67,7 @@ private:
     BotControls controls_;
     BotWalker walker_;
     Outcome outcome_ = Outcome::None;
+    int screenWait_ = 0;  // ticks until it looks for a screen with buttons again
     // The player as the HUD shows it this tick.
     engine::Vec3 feet_{0.0f};
     engine::Vec3 eye_{0.0f};
@@ -71,6 +81,10 @@ private:
     double sideUntil_ = -1.0;   // keeps strafing to one side
     float side_ = 1.0f;
     double switchedAt_ = -10.0;
+    engine::Ref<engine::GameObject> player_;  // the player it plays (a new one: a new level)
+    std::size_t heardCount_ = 0;  // sounds of the mixer it has listened to
+    engine::Vec3 heard_{0.0f};    // where it last heard an NPC
+    double heardUntil_ = -1.0;    // turns to it until then
     engine::Ref<engine::GameObject> goal_;  // the thing it walks to
     double goalSince_ = 0.0;
     std::vector<engine::Ref<engine::GameObject>> givenUp_;  // things it could not reach

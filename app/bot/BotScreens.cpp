@@ -28,17 +28,26 @@ const engine::UiTarget* Shown(const engine::UiFrame& screen, std::string_view na
     return nullptr;
 }
 
-}  // namespace
-
-Outcome BotScreens::ShownOutcome(const engine::World& world) {
-    const engine::UiFrame screen = engine::LayOutUi(world, engine::ScreenContext());
+// The outcome an end screen on the screen shows: its "Next" for a win, a "Retry" alone for a loss.
+Outcome OutcomeOn(const engine::UiFrame& screen) {
     if (Shown(screen, "Next") != nullptr) return Outcome::Won;
     if (Shown(screen, "Retry") != nullptr) return Outcome::Lost;
     return Outcome::None;
 }
 
-std::optional<BotClick> BotScreens::Answer(engine::World& world, bool playOn) {
+}  // namespace
+
+Outcome BotScreens::ShownOutcome(const engine::World& world) {
+    if (!engine::ShowsButtons(world)) return Outcome::None;
+    return OutcomeOn(engine::LayOutUi(world, engine::ScreenContext()));
+}
+
+ScreenAnswer BotScreens::Answer(engine::World& world, bool playOn) {
+    ScreenAnswer answer;
+    answer.up = engine::ShowsButtons(world);
+    if (!answer.up) return answer;
     const engine::UiFrame screen = engine::LayOutUi(world, engine::ScreenContext());
+    answer.shown = OutcomeOn(screen);
     auto click = [&](const engine::UiTarget& target) {
         const engine::GameObject& object = target.button->gameObject();
         BotClick made;
@@ -48,13 +57,19 @@ std::optional<BotClick> BotScreens::Answer(engine::World& world, bool playOn) {
         return made;
     };
     for (std::string_view name : kDuringPlay) {
-        if (const engine::UiTarget* target = Shown(screen, name)) return click(*target);
+        if (const engine::UiTarget* target = Shown(screen, name)) {
+            answer.click = click(*target);
+            return answer;
+        }
     }
-    if (!playOn) return std::nullopt;
+    if (!playOn) return answer;
     for (std::string_view name : kAtTheEnd) {
-        if (const engine::UiTarget* target = Shown(screen, name)) return click(*target);
+        if (const engine::UiTarget* target = Shown(screen, name)) {
+            answer.click = click(*target);
+            return answer;
+        }
     }
-    return std::nullopt;
+    return answer;
 }
 
 }  // namespace bot

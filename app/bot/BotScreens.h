@@ -26,15 +26,23 @@ struct BotClick {
     engine::UiClick result;   ///< what took it
 };
 
-/// Reads the screen and answers what is up.
+/// What the screen showed and the bot's answer to it.
+struct ScreenAnswer {
+    bool up = false;                ///< a screen with buttons is up
+    Outcome shown = Outcome::None;  ///< the outcome an end screen shows, else None
+    std::optional<BotClick> click;  ///< the button it tapped, if any
+};
+
+/// Reads the screen and answers what is up. The screen is laid out only while some button is
+/// up (engine::ShowsButtons), so that a tick of play costs no layout.
 class BotScreens {
 public:
     /// The outcome shown now (an end screen is up), else None.
     static Outcome ShownOutcome(const engine::World& world);
-    /// Clicks the one button the bot answers the screen with now, if any: the offer's "no
-    /// thanks", a pop-up's close, the pause menu's continue, the quit question's no, and on an
-    /// end screen (only when `playOn`) the next level or a retry.
-    static std::optional<BotClick> Answer(engine::World& world, bool playOn);
+    /// Reads the outcome shown, and taps the one button the bot answers the screen with now, if
+    /// any: the offer's "no thanks", a pop-up's close, the pause menu's continue, the quit
+    /// question's no, and on an end screen (only when `playOn`) the next level or a retry.
+    static ScreenAnswer Answer(engine::World& world, bool playOn);
 };
 
 }  // namespace bot

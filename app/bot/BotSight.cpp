@@ -10,6 +10,8 @@
 #include "game/npc/AI.h"
 #include "game/npc/BreakableObject.h"
 #include "game/npc/CharacterDamage.h"
+#include "game/npc/ExplosiveObject.h"
+#include "game/npc/MineExplosion.h"
 #include "game/npc/LocationDamage.h"
 #include "game/weapons/AmmoPickup.h"
 #include "game/weapons/HealthPickup.h"
@@ -64,6 +66,14 @@ bool StillThere(const Sighting& sighting, double now) {
             return breakable != nullptr && !breakable->broken;
         }
         case Seen::Enemy: return now - sighting.seenAt <= kEnemyMemory && EnemyOf(*object) != nullptr;
+        case Seen::Barrel: {
+            const auto* barrel = object->GetComponent<npc::ExplosiveObject>();
+            return barrel != nullptr && !barrel->detonated;
+        }
+        case Seen::Mine: {
+            const auto* mine = object->GetComponent<npc::MineExplosion>();
+            return mine != nullptr && !mine->detonated;
+        }
         default: return true;
     }
 }
@@ -83,6 +93,18 @@ std::optional<Sighting> BotSight::Classify(const engine::GameObject& hit, engine
         if (breakable->broken || breakable->robot) return std::nullopt;
         sighting.kind = Seen::Furniture;
         sighting.object = &breakable->gameObject();
+        return sighting;
+    }
+    if (auto* barrel = hit.GetComponentInParent<npc::ExplosiveObject>()) {
+        if (barrel->detonated) return std::nullopt;
+        sighting.kind = Seen::Barrel;
+        sighting.object = &barrel->gameObject();
+        return sighting;
+    }
+    if (auto* mine = hit.GetComponentInParent<npc::MineExplosion>()) {
+        if (mine->detonated) return std::nullopt;
+        sighting.kind = Seen::Mine;
+        sighting.object = &mine->gameObject();
         return sighting;
     }
     if (auto* health = hit.GetComponentInParent<weapons::HealthPickup>()) {

@@ -1,7 +1,7 @@
 // app/bot/BotSight.h: what the bot sees and remembers. Each tick it casts a few rays from the
 // camera along view directions spread over its field of view (a different spread each tick, drawn
 // from the bot's seeded random, so that a few ticks cover the whole view) and reads what each ray
-// hit: furniture to break, an NPC, a pickup. What it saw stays in its memory with where and when
+// hit: furniture to break, an NPC, a pickup, a barrel or a mine to keep away from. What it saw stays in its memory with where and when
 // it saw it, until the thing is gone (broken, dead, taken) or a look at the spot finds it no more.
 #pragma once
 
@@ -26,6 +26,8 @@ enum class Seen {
     Health,     ///< a health pickup
     Ammo,       ///< an ammunition pickup
     Weapon,     ///< a weapon pickup
+    Barrel,     ///< an explosive barrel not gone off yet: its blast reaches some metres
+    Mine,       ///< a mine not gone off yet: it goes off when walked on
 };
 
 /// One thing the bot has seen.

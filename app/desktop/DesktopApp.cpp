@@ -21,6 +21,7 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/Transcript.h"
+#include "app/bot/Bot.h"
 #include "app/desktop/FrameTimeOverlay.h"
 #include "app/desktop/GlRenderer.h"
 #include "app/desktop/InputFeeder.h"
@@ -118,6 +119,9 @@ public:
     void RecordInto(WindowRecorder* recorder) { recorder_ = recorder; }
     /// Plays `replay`'s input instead of the live controls (null: the live controls).
     void ReplayFrom(WindowReplay* replay) { replay_ = replay; }
+    /// The bot plays instead of the live controls, seeded from the session's seed; a person
+    /// watches (the window's keys and clicks reach nothing of the game but its own keys).
+    void LetTheBotPlay() { bot_.emplace(options_.seed, true); }
 
     /// The game asks for the settings screen.
     void OpenSettings() {
@@ -161,6 +165,8 @@ public:
             }
             if (replay_ != nullptr) {
                 replay_->Feed(frame_, game_.input());
+            } else if (bot_) {
+                PlayBot(now);
             } else if (recorder_ != nullptr) {
                 game_.input().SetFeedListener([this](std::string_view name, std::optional<bool> held, float raw) {
                     recorder_->Fed(frame_, name, held, raw);
@@ -316,9 +322,21 @@ private:
         }
     }
 
+    // The bot's tick before a frame: its clicks are taps, its input is fed as the controls' is.
+    void PlayBot(double now) {
+        if (recorder_ != nullptr) {
+            game_.input().SetFeedListener([this](std::string_view name, std::optional<bool> held, float raw) {
+                recorder_->Fed(frame_, name, held, raw);
+            });
+        }
+        const std::optional<bot::BotClick> click = bot_->Tick(game_.world(), game_.input(), now);
+        game_.input().SetFeedListener({});
+        if (click && recorder_ != nullptr) recorder_->Tap(frame_, now, click->result);
+    }
+
     // A press on the UI clicks it; anything else is the game's fire or sights button.
     void MouseButton(const SDL_MouseButtonEvent& event) {
-        if (replay_ != nullptr) return;  // a replay plays the recorded taps only
+        if (replay_ != nullptr || bot_) return;  // a replay plays the recorded taps only, the bot its own
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         if (down && event.button == SDL_BUTTON_LEFT && !game_.input().cursorLocked()) {
             const engine::Vec2 point{static_cast<float>(event.x), static_cast<float>(event.y)};
@@ -418,6 +436,7 @@ private:
     static constexpr std::int64_t kMouseFinger = -1;
     TouchControls touch_;
     WindowRecorder* recorder_ = nullptr;
+    std::optional<bot::Bot> bot_;
     WindowReplay* replay_ = nullptr;
     double* now_ = nullptr;
     ScriptedAxes scripted_;
@@ -442,6 +461,9 @@ app::SetupOptions SetupFor(const DesktopOptions& options) {
     setup.seed = options.seed;
     setup.store = options.store;
     setup.videos = options.videos;
+    setup.map = options.map;
+    setup.level = options.level;
+    setup.setInts = options.setInts;
     return setup;
 }
 
@@ -513,8 +535,8 @@ DesktopResult RunDesktop(const DesktopOptions& asked) {
         fmt::print("Playing in a window: the recording {} (scene \"{}\", seed {}, {} frames)\n", asked.replay->string(),
                    options.scene, options.seed, recording->frames);
     } else {
-        fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}\n", options.scene, options.seed,
-                   options.store.string());
+        fmt::print("Playing in a window: scene \"{}\", seed {}, progress in {}{}\n", options.scene, options.seed,
+                   options.store.string(), options.bot ? "; the bot plays" : "");
     }
     std::fflush(stdout);  // the first line, before any other the session prints to standard error
     // The player's settings; the window's shape asked for on the command line wins at the start.
@@ -548,6 +570,8 @@ DesktopResult RunDesktop(const DesktopOptions& asked) {
         setUp.seed = options.seed;
         setUp.step = options.step.value_or(1.0 / 60.0);
         setUp.hostVideos = app::VideoPolicyText(options.videos.delaySeconds);
+        setUp.map = options.map;
+        setUp.level = options.level;
         setUp.store = app::SnapshotOf(game->store());
         recorder.emplace(std::move(setUp));
     }
@@ -578,6 +602,7 @@ DesktopResult RunDesktop(const DesktopOptions& asked) {
     Session session(options, *game, *window, *gl, *texts, script.get(), std::move(scripted), settings);
     if (recorder) session.RecordInto(&*recorder);
     if (replay) session.ReplayFrom(&*replay);
+    if (options.bot && !replay) session.LetTheBotPlay();
     const PlatformServices services([&session] { session.OpenSettings(); }, [&session] { session.Quit(); });
     DesktopResult result;
     try {

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "app/desktop/Window.h"
@@ -43,6 +45,10 @@ struct DesktopOptions {
     /// Plays a recording back in the window: its scene, seed, store, frame lengths and input
     /// replace the session's own (the controls only pause nothing: closing the window ends it).
     std::optional<std::filesystem::path> replay;
+    bool bot = false;                          ///< the bot plays (app/bot/Bot.h); a person watches
+    std::optional<int> map;                    ///< UIStatic.intoMap before the first frame
+    std::optional<int> level;                  ///< UIStatic.intoLevel before the first frame
+    std::vector<std::pair<std::string, int>> setInts;  ///< store keys written before the first frame
 };
 
 /// How a desktop session ended.

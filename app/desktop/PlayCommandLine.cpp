@@ -58,6 +58,7 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
     auto* sizeOption = cli.add_option("--size", size, "window size WIDTHxHEIGHT (default 1280x720)");
     auto* fullscreenOption = cli.add_flag("--fullscreen", options.window.fullscreen, "fill the screen");
     cli.add_flag("--mute", options.mute, "play without sound");
+    auto* botOption = cli.add_flag("--bot", options.bot, "the bot plays (in the window a person watches)");
     cli.add_flag("--touch", options.touch, "the on-screen controls of the phone, driven by a touch screen or the mouse");
     auto* videosOption = cli.add_option("--host-videos", videos, "rewarded videos: succeed, never or after:S");
     auto* framesOption = cli.add_option("--frames", frames, "stop after this many frames");
@@ -90,7 +91,9 @@ PlayCommand ParsePlayCommandLine(const std::vector<std::string>& arguments) {
         options.replay = replay;
         command.seedGiven = true;  // the recording's
     }
-    if (*sceneOption || !positional.empty()) options.scene = scene.empty() ? positional : scene;
+    if (*replayOption && *botOption) return Bad("--replay plays the recording's own input: no --bot with it");
+    command.sceneGiven = *sceneOption || !positional.empty();
+    if (command.sceneGiven) options.scene = scene.empty() ? positional : scene;
     command.seedGiven = command.seedGiven || static_cast<bool>(*seedOption);
     options.store = *storeOption ? std::filesystem::path(store) : engine::DefaultStorePath();
     options.settingsFile = *settingsOption ? std::filesystem::path(settings) : DefaultSettingsPath();

@@ -3,9 +3,12 @@
 //   game_play [SCENE] [--scene NAME] [--headless] [--seed N] [--store PATH] [--size WxH]
 //             [--fullscreen] [--mute] [--host-videos succeed|never|after:S]
 //             [--frames N] [--step DT] [--script FILE] [--screenshot FILE] [--settings FILE]
+//             [--record FILE] [--replay FILE] [--touch] [--bot]
 //
-// Without --headless the game opens a window when a display is there, and otherwise runs the
-// scene headless for 10 seconds (or --frames) with its transcript.
+// Without --headless the game opens a window when a display is there. Otherwise, with no scene,
+// script or recording named, the bot plays level 1 of the House headless to its outcome with the
+// transcript; a scene named runs headless for 10 seconds (or --frames), played by the bot with
+// --bot.
 #pragma once
 
 #include <optional>
@@ -21,6 +24,7 @@ struct PlayCommand {
     DesktopOptions options;   ///< what to play (the store is the user's store unless --store)
     bool seedGiven = false;   ///< --seed was given (else a window session picks its own)
     bool headless = false;    ///< --headless: never open a window
+    bool sceneGiven = false;  ///< a scene was named (else the window opens the menu, headless play the bot's House)
     bool run = false;         ///< false: exit with `status` (help shown, or bad arguments)
     int status = 0;           ///< 2 for bad arguments, 0 after --help
     std::string output;       ///< the help, for standard output
