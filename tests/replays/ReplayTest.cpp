@@ -38,8 +38,9 @@ void PrintTo(const MapReplay& map, std::ostream* out) { *out << map.scene; }
 constexpr MapReplay kMaps[] = {
     {"House", 0}, {"Office", 1}, {"Supermarket", 2}, {"Cafeteria", 3}, {"Gallery", 4},
 };
-// How a recording is made: the bot plays level 1 of the story, seed 1, until a second after the
-// level's end screen or for two minutes.
+// How a recording is made: the bot plays level 1 of the story, seed 1, for two minutes, going on
+// to the next level when it wins (or a retry when it loses), so that the loads between levels
+// are in the replay too.
 constexpr std::uint64_t kSeed = 1;
 constexpr double kSeconds = 120.0;
 
@@ -99,7 +100,6 @@ void Rerecord(const MapReplay& map) {
     options.seed = kSeed;
     options.seconds = kSeconds;
     options.bot = true;
-    options.untilOutcome = true;
     options.record = FileOf(map, "recording");
     const RunResult recorded = RunHeadless(options);
     ASSERT_EQ(recorded.status, kCompleted) << recorded.message;
