@@ -114,7 +114,7 @@ SoakResult RunSoak(const SoakOptions& options, const std::function<void(const So
     return result;
 }
 
-std::vector<std::string> SoakProblems(const SoakResult& result, int maxNpcs, std::size_t maxObjects) {
+std::vector<std::string> SoakProblems(const SoakResult& result, int maxNpcs, double maxObjectGrowth) {
     std::vector<std::string> problems;
     for (const std::string& error : result.errors) problems.push_back("error: " + error);
     if (result.samples.empty()) {
@@ -131,8 +131,9 @@ std::vector<std::string> SoakProblems(const SoakResult& result, int maxNpcs, std
         if (sample.npcs > maxNpcs) {
             problems.push_back(fmt::format("{} NPCs alive after minute {} (at most {})", sample.npcs, sample.minute, maxNpcs));
         }
-        if (sample.objects > maxObjects) {
-            problems.push_back(fmt::format("{} objects after minute {} (at most {})", sample.objects, sample.minute, maxObjects));
+        if (static_cast<double>(sample.objects) > static_cast<double>(first.objects) * maxObjectGrowth) {
+            problems.push_back(fmt::format("{} objects after minute {}, {} after the first", sample.objects, sample.minute,
+                                           first.objects));
         }
     }
     return problems;

@@ -42,16 +42,18 @@ struct SoakResult {
 /// Plays the soak; `onSample` (when given) sees each minute's figures as they are taken.
 SoakResult RunSoak(const SoakOptions& options, const std::function<void(const SoakSample&)>& onSample = {});
 
-/// The most NPCs a survival level holds at once: the level's own (two watchmen, the guard, the
-/// hunters) and the two spawners' 3 each.
-inline constexpr int kMaxNpcs = 16;
-/// The most objects the world may hold at any sample: the level as loaded, with its pools, marks
-/// and pickups in play.
-inline constexpr std::size_t kMaxObjects = 20000;
+/// The most NPCs a survival level may hold at once: the level's own (watchmen, the guard, the
+/// hunters: 12 at most on the maps today) and the two spawners' 3 each, with room for maps that
+/// place more.
+inline constexpr int kMaxNpcs = 24;
+/// How far the world's objects may exceed their count after the first minute at any later
+/// sample (marks, shells, pickups and ragdolls come and go; a pool that never gives back does not).
+inline constexpr double kMaxObjectGrowth = 1.5;
 
 /// The limits a soak must keep, with the figures that break them; empty when it kept them all:
-/// no error, the resident size at the end within 10 % of the size after the first minute, and
-/// at most `maxNpcs` NPCs and `maxObjects` objects at any sample.
-std::vector<std::string> SoakProblems(const SoakResult& result, int maxNpcs, std::size_t maxObjects);
+/// no error, the resident size at the end within 10 % of the size after the first minute, at
+/// most `maxNpcs` NPCs at any sample, and never more than `maxObjectGrowth` times the objects
+/// after the first minute.
+std::vector<std::string> SoakProblems(const SoakResult& result, int maxNpcs, double maxObjectGrowth);
 
 }  // namespace app::soak

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                    result.samples.front().rssMiB, result.samples.back().rssMiB, maxNpcs, maxObjects, result.frames,
                    wall());
     }
-    const auto problems = app::soak::SoakProblems(result, app::soak::kMaxNpcs, app::soak::kMaxObjects);
+    const auto problems = app::soak::SoakProblems(result, app::soak::kMaxNpcs, app::soak::kMaxObjectGrowth);
     for (const std::string& problem : problems) fmt::print("problem: {}\n", problem);
     fmt::print("{}\n", problems.empty() ? "soak passed" : "soak FAILED");
     return problems.empty() ? 0 : 1;
