@@ -8,13 +8,18 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "app/GameSetup.h"
 #include "app/bot/Bot.h"
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/io/Content.h"
+#include "engine/io/ObjectPaths.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/npc/AI.h"
 
@@ -53,6 +58,22 @@ double HeapMiB() {
 #endif
 }
 
+// A level the bot has played this long without an outcome has nothing left to give it (a
+// survival wave it has killed to the last NPC short of the target): a player restarts it.
+constexpr long kStuckAfterFrames = 8 * kFramesPerMinute;
+
+// Taps the centre of the button at a path when the screen shows it; whether it was pressed.
+bool Tap(engine::World& world, const std::string& path) {
+    engine::GameObject* object = engine::io::FindByPath(world, path);
+    if (object == nullptr || !object->activeInHierarchy()) return false;
+    engine::UiContext context;
+    context.canvas = engine::FitCanvas(1280, 720);
+    context.windowSize = {1280.0f, 720.0f};
+    const engine::UiFrame screen = engine::LayOutUi(world, context);
+    const auto at = engine::CentreOf(screen, *object);
+    return at && engine::ClickAt(world, screen, *at).pressed;
+}
+
 }  // namespace
 
 SoakResult RunSoak(const SoakOptions& options, const std::function<void(const SoakSample&)>& onSample) {
@@ -80,15 +101,32 @@ SoakResult RunSoak(const SoakOptions& options, const std::function<void(const So
     bot::Bot player(options.seed, /*playOn=*/true);
     // A level begins with each load of a play scene (the loading scene comes between them).
     int rounds = 1;
+    long frame = 0;
+    long roundStart = 0;  // the frame the level under way began at
     world.scenes().AddSceneLoadedHandler([&](const std::string& name) {
-        if (name != "Loading") ++rounds;
+        if (name == "Loading") return;
+        ++rounds;
+        roundStart = frame;
     });
+    bool pausing = false;
     std::size_t logSeen = 0;
     try {
-        for (long frame = 0; frame < options.frames; ++frame) {
-            // The bot answers the screens (the level's offer, the end screens' next level or
-            // retry) and plays.
-            player.Tick(world, session->input(), static_cast<double>(frame) * kStep);
+        for (; frame < options.frames; ++frame) {
+            engine::Input& input = session->input();
+            if (frame - roundStart >= kStuckAfterFrames) {
+                // Restarts the level from the pause menu: the pause key, then "Reset" on the menu.
+                if (!pausing) {
+                    input.SetButton("Pause", true);
+                    pausing = true;
+                } else {
+                    input.SetButton("Pause", false);
+                    if (Tap(world, "Player/HUD/PauseMenu/Main/Reset")) pausing = false;
+                }
+            } else {
+                // The bot answers the screens (the level's offer, the end screens' next level
+                // or retry) and plays.
+                player.Tick(world, input, static_cast<double>(frame) * kStep);
+            }
             world.RunFrame(kStep);
             result.frames = frame + 1;
             const auto& lines = engine::Log::Lines();

@@ -1,6 +1,8 @@
 // tests/soak/Soak.h: a long run of survival, played by the bot as a player would play it for
 // hours: level 1 of a map in survival, the level's video offer declined, the level played, and on
-// its won or lost screen the next level or a retry, again and again. Every simulated minute it samples the
+// its won or lost screen the next level or a retry, again and again; a level played for eight
+// minutes without an outcome (a survival wave killed to the last NPC short of the level's
+// target) is restarted from the pause menu, as a player would. Every simulated minute it samples the
 // process's resident size, the heap in use, the NPCs alive and the objects of the world, so that
 // a leak or a count that keeps growing shows in the figures.
 #pragma once
