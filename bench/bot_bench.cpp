@@ -1,5 +1,6 @@
 // How much faster than real time the game plays headless, as the bot plays it: simulated seconds
-// per wall second (the counter "sim_x"), side by side in one run.
+// per wall second (the counter "sim_x"; "sim_x_cpu" per second of processor time, which holds
+// on a busy machine), side by side in one run.
 //
 //   BM_Level1Replay/<map>   level 1 of each play scene, replayed from its committed recording
 //                           (tests/replays/), as the runner replays it (the report included)
@@ -10,6 +11,8 @@
 //                           player made invulnerable so that the level goes on
 // Goals: at least 500 x real time with no NPCs, at least 100 x in survival with 50 NPCs.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -39,10 +42,30 @@ const char* const kMaps[] = {"House", "Office", "Supermarket", "Cafeteria", "Gal
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+// The processor time this thread has used, seconds: the same figure on a machine that other
+// programs keep busy.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
-// Sets the counter of simulated seconds per wall second.
-void CountSpeed(benchmark::State& state, double simulated, double wall) {
-    state.counters["sim_x"] = wall > 0.0 ? simulated / wall : 0.0;
+// Times a stretch of play: its wall and processor seconds.
+struct Stopwatch {
+    double wall = 0.0, cpu = 0.0;
+    template <class F>
+    void Time(F&& f) {
+        const double w = WallSeconds(), c = CpuSeconds();
+        f();
+        wall += WallSeconds() - w;
+        cpu += CpuSeconds() - c;
+    }
+};
+
+// Sets the counters: simulated seconds per wall second, and per processor second.
+void CountSpeed(benchmark::State& state, double simulated, const Stopwatch& watch) {
+    state.counters["sim_x"] = watch.wall > 0.0 ? simulated / watch.wall : 0.0;
+    state.counters["sim_x_cpu"] = watch.cpu > 0.0 ? simulated / watch.cpu : 0.0;
     state.counters["sim_s"] = simulated;
 }
 
@@ -59,18 +82,18 @@ void BM_Level1Replay(benchmark::State& state) {
         state.SkipWithError(e.message.c_str());
         return;
     }
-    double simulated = 0.0, wall = 0.0;
+    double simulated = 0.0;
+    Stopwatch watch;
     for (auto _ : state) {
-        const double start = WallSeconds();
-        const app::RunResult result = app::RunHeadless(options);
-        wall += WallSeconds() - start;
+        app::RunResult result;
+        watch.Time([&] { result = app::RunHeadless(options); });
         if (result.status != app::kCompleted) {
             state.SkipWithError(result.message.c_str());
             return;
         }
         simulated += seconds;
     }
-    CountSpeed(state, simulated, wall);
+    CountSpeed(state, simulated, watch);
 }
 BENCHMARK(BM_Level1Replay)->DenseRange(0, 4)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -114,14 +137,13 @@ private:
 
 // Runs the level in stretches of ten simulated seconds.
 void PlayLevel(benchmark::State& state, Level& level) {
-    double simulated = 0.0, wall = 0.0;
+    double simulated = 0.0;
+    Stopwatch watch;
     for (auto _ : state) {
-        const double start = WallSeconds();
-        level.Frames(600);
-        wall += WallSeconds() - start;
+        watch.Time([&] { level.Frames(600); });
         simulated += 600.0 * kStep;
     }
-    CountSpeed(state, simulated, wall);
+    CountSpeed(state, simulated, watch);
 }
 
 void BM_Level1NoNpcs(benchmark::State& state) {
