@@ -5,6 +5,7 @@
 #   ./game.sh run  [runner options]   run a scene headless (see README)
 #   ./game.sh bench                   build and run the benchmarks
 #   ./game.sh fuzz [--smoke] [TARGET] fuzz the inputs the game reads (10 min each; --smoke: 60 s)
+#   ./game.sh soak [--minutes N]      an hour of survival under the sanitizers, memory sampled
 #   ./game.sh setup                   only install the missing Debian packages
 set -euo pipefail
 
@@ -103,6 +104,19 @@ fuzz() {
     return $status
 }
 
+# Plays the soak (tests/soak/) in the sanitizer build: an hour of survival (or --minutes N),
+# with AddressSanitizer and LeakSanitizer on; fails on any error, leak or growth.
+soak() {
+    local dir="$BUILD/sanitize"
+    if [[ ! -f "$dir/build.ninja" ]]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_WERROR=ON \
+            -DGAME_BENCH=OFF >/dev/null
+    fi
+    cmake --build "$dir" --parallel "$JOBS" --target game_soak >/dev/null
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$dir/tests/soak/game_soak" "$@"
+}
+
 run_tests() {
     local name="$1"
     say "tests of the $name build"
@@ -139,6 +153,10 @@ fuzz)
     setup
     fuzz "$@"
     ;;
+soak)
+    setup
+    soak "$@"
+    ;;
 bench)
     setup
     build_release >/dev/null
@@ -147,7 +165,7 @@ bench)
     done
     ;;
 *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
     [[ "$cmd" == help ]] || exit 2
     ;;
 esac

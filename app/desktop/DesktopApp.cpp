@@ -579,6 +579,8 @@ DesktopResult RunDesktop(const DesktopOptions& asked) {
     if (recording) replay.emplace(*recording);
     engine::World& world = game->world();
     engine::HostBridge& host = game->host();
+    // Nothing reports on the window's sounds: the mixer keeps no list of every one it played.
+    if (auto* audio = world.GetSubsystem<engine::AudioSystem>()) audio->SetKeepStarts(false);
     if (auto* audio = world.GetSubsystem<engine::AudioSystem>(); audio != nullptr && !options.mute) {
         std::string problem;
         audio->SetOutput(OpenSoundOutput(problem));

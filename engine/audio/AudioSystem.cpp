@@ -98,6 +98,7 @@ void AudioSystem::LateFrame(World& world) {
 
     // 1. Place the voices on this stretch and note the ones that start in it.
     mix_.clear();
+    if (!keepStarts_) started_.clear();
     const std::size_t firstNew = started_.size();
     for (AudioSource* source : sounding) {
         if (&source->world() != &world) continue;

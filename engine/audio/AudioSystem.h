@@ -72,8 +72,12 @@ public:
     /// LateFrame); frames past the frame's audio are rendered as the voices would go on.
     void Mix(float* out, std::size_t frames, int sampleRate) override;
 
-    /// Every start so far, in start order.
+    /// Every start so far, in start order; only the last late frame's when starts are not kept.
     const std::vector<SoundEvent>& started() const { return started_; }
+    /// Whether every start is kept (on by default: a headless run's report lists them all). A
+    /// session that nothing reports on, as the window's, turns it off, so that hours of play do
+    /// not pile up a list of every sound heard.
+    void SetKeepStarts(bool keep) { keepStarts_ = keep; }
     /// Replaces the output (null: no device).
     void SetOutput(std::unique_ptr<AudioOutput> output);
     /// The output sound goes to.
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<AudioOutput> output_;
     MixGains gains_;
     std::vector<SoundEvent> started_;
+    bool keepStarts_ = true;
     std::vector<MixVoice> mix_;
     std::optional<double> mixedTo_;  // audio time of the last late frame
     double mixFrom_ = 0.0;           // start of the stretch being mixed

@@ -98,13 +98,13 @@ void Input::UpdateInput(World& world) {
     }
 }
 
-void Input::LateFrame(World& world) { buttonsShown_ = ShowsButtons(world); }
+void Input::LateFrame(World& world) { buttonsShown_ = shown_.Check(world); }
 
 void Input::SceneLoaded(World& world) {
     lockWanted_ = false;
     // A screen the scene starts with (a level's start offer) keeps the cursor free from its
     // first frame on.
-    buttonsShown_ = ShowsButtons(world);
+    buttonsShown_ = shown_.Check(world);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@
 #include <string_view>
 
 #include "engine/core/Subsystem.h"
+#include "engine/ui/ShownButtons.h"
 
 namespace engine {
 
@@ -107,6 +108,7 @@ private:
     FeedListener listener_;
     bool lockWanted_ = false;    // play asks for the lock
     bool buttonsShown_ = false;  // a screen with buttons was up after the last late updates
+    ShownButtons shown_;         // asks it after every frame
 };
 
 /// One step of axis smoothing: from current toward raw by at most maxStep (>= 0), snapping to 0

@@ -33,8 +33,17 @@ void ImageEffect::Describe(TypeBuilder<ImageEffect>& t) { t.Name("ImageEffect").
 
 void ImageEffects::Render(World& world) {
     const TypeInfo& base = TypeOf<ImageEffect>();
-    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
+    // Walking every object for the cameras each frame costs as much as some of the game's own
+    // updates; the set changes only with the layout.
+    if (camerasOf_ != &world || camerasVersion_ != world.layoutVersion() || cameras_.empty()) {
+        cameras_.clear();
+        for (Camera* camera : world.FindObjectsOfType<Camera>()) cameras_.emplace_back(camera);
+        camerasOf_ = &world;
+        camerasVersion_ = world.layoutVersion();
+    }
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* camera = ref.get();
+        if (camera == nullptr || !camera->enabled()) continue;
         // Taken first: a hook may add components to the camera's object.
         std::vector<Ref<ImageEffect>> hooks;
         for (const auto& component : camera->gameObject().components()) {

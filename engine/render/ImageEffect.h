@@ -7,6 +7,7 @@
 // switched off again, so the pass goes with it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     /// Calls OnRenderImage of every enabled ImageEffect on the object of every enabled camera of
     /// an active object, cameras in hierarchy order.
     void Render(World& world) override;
+
+private:
+    // The cameras on active objects, looked up again only when the world's layout changed.
+    std::vector<Ref<Camera>> cameras_;
+    const World* camerasOf_ = nullptr;
+    std::uint64_t camerasVersion_ = 0;
 };
 
 }  // namespace engine

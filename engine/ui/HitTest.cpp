@@ -95,6 +95,23 @@ void Highlight(UiFrame& frame, Vec2 pointer) {
     }
 }
 
+bool ShownButtons::Check(const World& world) {
+    if (const auto* gui = world.GetSubsystem<Gui>(); gui != nullptr && !gui->buttons().empty()) return true;
+    if (of_ != &world || version_ != world.layoutVersion()) {
+        buttons_.clear();
+        for (Button* button : world.FindObjectsOfType<Button>()) buttons_.emplace_back(button);
+        of_ = &world;
+        version_ = world.layoutVersion();
+    }
+    for (const Ref<Button>& ref : buttons_) {
+        const Button* button = ref.get();
+        if (button == nullptr || !button->enabled() || !button->interactable) continue;
+        const Vec2 scale = PlacementOf(button->gameObject()).scale;
+        if (scale.x != 0.0f && scale.y != 0.0f) return true;
+    }
+    return false;
+}
+
 bool ShowsButtons(const World& world) {
     if (const auto* gui = world.GetSubsystem<Gui>(); gui != nullptr && !gui->buttons().empty()) return true;
     for (const Transform* root : world.roots()) {

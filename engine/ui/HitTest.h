@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Types.h"
+#include "engine/ui/ShownButtons.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {

@@ -23,6 +23,27 @@ TEST_F(AudioTest, OneShotVolumeIsTheSourceVolumeTimesTheScale) {
     }
 }
 
+TEST_F(AudioTest, WithoutKeptStartsOnlyTheLastFramesStartsAreListed) {
+    // A long session that nothing reports on keeps no list of every sound it played.
+    audio->SetKeepStarts(false);
+    AudioSource& s = Source();
+    const AudioClip& shot = Level("shot", 0.1f);
+    for (int frame = 0; frame < 50; ++frame) {
+        s.PlayOneShot(&shot, 1.0f);
+        s.PlayOneShot(&shot, 0.5f);
+        Frames(1);
+        ASSERT_EQ(audio->started().size(), 2u) << "after frame " << frame;
+    }
+    Frames(1);
+    EXPECT_TRUE(audio->started().empty());
+    audio->SetKeepStarts(true);
+    s.PlayOneShot(&shot, 1.0f);
+    Frames(1);
+    s.PlayOneShot(&shot, 1.0f);
+    Frames(1);
+    EXPECT_EQ(audio->started().size(), 2u) << "kept again, every start is listed";
+}
+
 TEST_F(AudioTest, PlaybackEndsAfterLengthOverPitch) {
     struct Case {
         float length;
