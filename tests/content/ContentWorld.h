@@ -58,13 +58,13 @@ protected:
     /// Checks and loads a scene and runs its first frame (everything has come alive and
     /// started, the navigation mesh is baked); false, with a failure, when it cannot.
     bool Load(const std::string& scene) {
-        if (content.Load()) {
-            ADD_FAILURE() << "the content folder cannot be read";
+        if (auto error = content.Load()) {
+            ADD_FAILURE() << "the content folder cannot be read: " << error->Describe();
             return false;
         }
         content.RegisterScenes(world);
         if (auto error = content.CheckScene(scene)) {
-            ADD_FAILURE() << scene << ": the scene does not check";
+            ADD_FAILURE() << scene << ": " << error->Describe();
             return false;
         }
         if (!world.LoadSceneNow(scene)) {
