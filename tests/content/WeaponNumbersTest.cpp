@@ -1,7 +1,7 @@
 // One numbering of the player's weapons across the game: the shop's cards store a number that
 // names the same weapon in every play scene's weapon holder, the level controller hands that
 // weapon out, the score pop-up tops that weapon up, and each button of the in-level weapon
-// panel raises the weapon its label names.
+// panel raises the weapon its label names, and each pickup gives the weapon it is named for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +13,10 @@
 #include "game/progress/DinosaurCount.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Score.h"
+#include "game/weapons/AmmoPickup.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/WeaponBehavior.h"
+#include "game/weapons/WeaponPickup.h"
 #include "tests/content/ContentWorld.h"
 
 namespace content_test {
@@ -162,6 +164,26 @@ TEST_P(WeaponNumbers, PanelButtonsRaiseTheWeaponTheirLabelNames) {
         weapons::WeaponBehavior* held = Numbered(*inventory, inventory->currentWeapon);
         ASSERT_NE(held, nullptr);
         EXPECT_EQ(held->gameObject().name(), entry.weapon) << entry.button << " (" << entry.label << ")";
+    }
+}
+
+TEST_P(WeaponNumbers, PickupsGiveTheWeaponTheyAreNamedFor) {
+    ASSERT_TRUE(Load(GetParam()));
+    weapons::PlayerWeapons* inventory = Inventory();
+    if (inventory == nullptr) GTEST_SKIP() << "no player in this scene";
+    if (world.FindObjectOfType<progress::DinosaurCount>() == nullptr) GTEST_SKIP() << "no level controller";
+    for (const weapons::WeaponPickup* pickup : AllInScene<weapons::WeaponPickup>(world)) {
+        const std::string name = pickup->gameObject().name();
+        weapons::WeaponBehavior* given = Numbered(*inventory, pickup->weaponNumber);
+        ASSERT_NE(given, nullptr) << PathOf(pickup->gameObject());
+        // "AK47Pickup" in the level, or the dropped copy a held weapon leaves.
+        EXPECT_EQ(name.rfind(given->gameObject().name(), 0), 0u)
+            << PathOf(pickup->gameObject()) << " gives " << given->gameObject().name();
+    }
+    for (const weapons::AmmoPickup* ammo : AllInScene<weapons::AmmoPickup>(world)) {
+        const weapons::WeaponBehavior* fed = Numbered(*inventory, ammo->weaponNumber);
+        ASSERT_NE(fed, nullptr) << PathOf(ammo->gameObject());
+        EXPECT_FALSE(fed->unarmed) << PathOf(ammo->gameObject()) << " feeds empty hands";
     }
 }
 
