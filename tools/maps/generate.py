@@ -15,12 +15,14 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # leave no cache folder in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kit  # noqa: E402
 import house  # noqa: E402
+import office  # noqa: E402
 
-MAPS = [house]
+MAPS = [house, office]
 
 
 def outputs():

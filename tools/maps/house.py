@@ -26,7 +26,6 @@ BRICK = material((0.45, 0.25, 0.2), "Tiles", (0.32, 0.18, 0.14), 0.4)
 PLASTER = material((0.78, 0.74, 0.66))
 GRASS = material((0.16, 0.24, 0.12), "Checker", (0.14, 0.21, 0.1), 3.0, tag="Dirt")
 FENCE = material((0.3, 0.22, 0.14), "Planks", (0.2, 0.14, 0.08), 0.3, tag="Wood")
-ROOF = material((0.25, 0.15, 0.12), "Tiles", (0.18, 0.1, 0.08), 0.6)
 
 LAMP = (1.0, 0.66, 0.36)
 
@@ -65,7 +64,7 @@ def ground(m):
     m.box("UpperFloor", (2, FLOOR_UP - 0.1, 11.5), (36, 0.2, 29), WOOD)            # x -16..20, z -3..26
     m.box("UpperFloorWest", (-18, FLOOR_UP - 0.1, 4.5), (4, 0.2, 15), WOOD)        # x -20..-16, z -3..12
     m.box("UpperFloorNorth", (0, FLOOR_UP - 0.1, 29), (40, 0.2, 6), WOOD)          # z 26..32
-    m.box("Roof", (0, FLOOR_UP + h + 0.1, 6), (40.4, 0.2, 52.4), ROOF, collide=False)
+    m.box("Roof", (0, FLOOR_UP + h + 0.1, 6), (40.4, 0.2, 52.4), PLASTER, collide=False)  # the ceiling upstairs
 
     # Hall: x -4..4, z -3..26, where the player comes in.
     m.room("Hall", -4, -3, 4, 26, WOOD, floor_thickness=0.04, walls={
