@@ -224,6 +224,16 @@ class Map:
     def marker(self, name, position):
         self.extra_combat.append({"name": name, "position": vec(*position)})
 
+    def route(self, name, points):
+        """A route of the waves under LevelCombat/Spawners: a WaypointGroup with its points
+        (x, z on the ground) as children, in walking order. A spawner given the route
+        (waypointGroup="LevelCombat/Spawners/<name>") sends its NPCs along it, back and forth."""
+        self.extra_combat.append({
+            "name": name,
+            "components": [{"type": "WaypointGroup", "fields": {
+                "wayPoints": [f"LevelCombat/Spawners/{name}/Point{i}" for i in range(len(points))]}}],
+            "children": [{"name": f"Point{i}", "position": vec(x, 0, z)} for i, (x, z) in enumerate(points)]})
+
     def pickup(self, template, position, yaw=None, trigger=None):
         """A pickup or the prize box; trigger is the radius of the sphere that takes a weapon
         pickup when the player walks into it."""

@@ -198,10 +198,14 @@ def combat(m):
     m.explosive("Barrel3", "Barrel", (40, 0.45, -18))
     m.explosive("Mine1", "Mine", (6, 0, -34))
 
-    # The waves come in at the dock's far corners; half the robots by the dock's middle door.
-    m.spawner("ZombieSpawner", (-44, 0, -46))
-    m.spawner("RobotSpawner", (44, 0, -46))
+    # The waves come in at the dock's far corners (half the robots by its middle) and walk their
+    # routes into the building: the zombies through the archive, the robots through the sales
+    # floor and the meeting room, both to the lobby.
+    m.spawner("ZombieSpawner", (-44, 0, -46), waypointGroup="LevelCombat/Spawners/ZombieRoute")
+    m.spawner("RobotSpawner", (44, 0, -46), waypointGroup="LevelCombat/Spawners/RobotRoute")
     m.marker("RobotGate", (0, 0, -44))
+    m.route("ZombieRoute", [(-40, -30), (-40, -16), (-11, -12), (-6, -2)])
+    m.route("RobotRoute", [(33, -30), (30, -14), (22, -4), (8, 0)])
 
 
 def furniture(m):
