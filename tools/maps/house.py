@@ -223,10 +223,12 @@ def combat(m):
     m.explosive("Barrel3", "Barrel", (14, 0.45, -8))
     m.explosive("Mine1", "Mine", (6, 0, -25))
 
-    # The waves come from the yard's south edge and walk in through the garage gate, straight
-    # up the living room to the hall.
-    m.spawner("ZombieSpawner", (-2, 0, -48))
-    m.spawner("RobotSpawner", (2, 0, -48))
+    # The waves come from the yard's south edge and walk their routes in through the garage
+    # gate, straight up the living room to the hall.
+    m.spawner("ZombieSpawner", (-2, 0, -48), waypointGroup="LevelCombat/Spawners/ZombieRoute")
+    m.spawner("RobotSpawner", (2, 0, -48), waypointGroup="LevelCombat/Spawners/RobotRoute")
+    m.route("ZombieRoute", [(-1, -44), (-1, -20), (-1, -6)])
+    m.route("RobotRoute", [(1, -44), (1, -20), (1, -6)])
     m.marker("RobotGate", (0, 0, -40))  # half the robots come in by the garage's side door
 
 
