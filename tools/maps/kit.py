@@ -1,7 +1,7 @@
 """The map kit: builds a play scene from a map's description.
 
 A map describes its layout in metres (x east, y up, z north; the player starts at the origin
-looking north unless the map moves the start): rooms with floors, walls, doorways and ceilings,
+looking north, where the shared Player instance stands): rooms with floors, walls, doorways and ceilings,
 stairs to an upper floor, lights, the openable furniture, the breakables, explosives, pickups,
 the prize box, the NPC set-up and the set pieces' positions. `Map.scene()` turns it into the
 scene file's objects; the level objects every play scene shares come verbatim from common.json.
@@ -88,12 +88,11 @@ class Map:
         self.furniture = []           # children of "Furniture"
         self.breakables = []          # children of LevelCombat/Furniture
         self.explosives = []
-        self.spawners = []            # (name, position, rotation, fields)
+        self.spawners = []            # the NPCSpawner objects of LevelCombat/Spawners
         self.extra_combat = []        # more children of LevelCombat/Spawners (gates, routes)
         self.wave_fields = None
         self.pickups = []
         self.seeds = []               # (name, position)
-        self.npcs = None              # the <Map>Npcs template root
         self.places = {}              # "Events"/"Npcs" -> path -> (position, rotation)
         self.events_set = {}
 
