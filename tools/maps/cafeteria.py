@@ -101,6 +101,7 @@ def mezzanine(m):
     m.box("Railing1", (MEZZ_X + 0.05, MEZZ_Y + 0.5, (MEZZ_Z0 + 14) / 2), (0.1, 1.0, 14 - MEZZ_Z0), RAIL)
     m.box("Railing2", (MEZZ_X + 0.05, MEZZ_Y + 0.5, 27), (0.1, 1.0, 18), RAIL)
     m.box("RailingStair", (-12.95, MEZZ_Y + 0.5, 38), (0.1, 1.0, 4.0), RAIL)
+    m.box("RailingLanding", (-14, MEZZ_Y + 0.5, 39.95), (4.0, 1.0, 0.1), RAIL)
     for i, z in enumerate((10, 14, 18)):
         m.box(f"Vending{i + 1}", (X0 + 0.5, 1.0, z), (1.0, 2.0, 1.6), VENDING[i % 2])
     for i, z in enumerate((10, 20, 30)):

@@ -94,6 +94,8 @@ def hall(m):
     m.ramp("Stair", -5, 14, 30, 0, BALCONY_Y, 2.0, MARBLE)
     m.box("BalconyRail", (-5.95, BALCONY_Y + 0.5, 18), (0.1, 1.0, 24), RAIL)
     m.box("BalconyRailS", (-8, BALCONY_Y + 0.5, 6.05), (4.0, 1.0, 0.1), RAIL)
+    m.box("LandingRailN", (-6, BALCONY_Y + 0.5, 31.95), (6.0, 1.0, 0.1), RAIL)
+    m.box("LandingRailE", (-3.95, BALCONY_Y + 0.5, 31), (0.1, 1.0, 2.0), RAIL)
     for i, z in enumerate((8, 20)):
         m.box(f"Column{i + 1}", (-6.3, BALCONY_Y / 2 - 0.15, z), (0.5, BALCONY_Y - 0.3, 0.5), MARBLE)
     # Great pictures high on the hall's walls, lit from below.
