@@ -174,10 +174,12 @@ TEST_F(FurnitureTest, ADoorLockedBothWaysRattlesTwiceAtOnce) {
 TEST_F(FurnitureTest, TheUseKeyOpensThePieceTheViewRestsOnWithinReach) {
     engine::GameObject& player = Object("Player");
     auto* door = Object("Furniture/DoorFrame/Door").GetComponent<opendoor>();
-    // The door's leaf stands across x = -16.45 .. -15.55 at z = -8; its front faces -z.
+    // The door's leaf spans its frame, 0.45 m each side of the frame's middle, in a wall that runs
+    // east-west: the player stands south of it, looking north (the view's start) at the leaf.
+    const engine::Vec3 frame = Object("Furniture/DoorFrame").transform().position();
     for (const auto& [distance, opens] : {std::pair{4.0f, false}, {1.5f, true}}) {
         SCOPED_TRACE(testing::Message() << distance << " m away");
-        player.transform().SetPosition(engine::Vec3(-16.0f, 1.0f, -8.0f - distance));
+        player.transform().SetPosition(frame + engine::Vec3(0.0f, 1.0f, -distance));
         player.transform().SetRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
         world.RunFrame(kStep);
         input.SetButton("Use", true);
