@@ -10,6 +10,8 @@ the kitchen's back door, the robots through the pantry and the lobby.
 
 import kit
 
+DOOR = 1.0          # a doorway that takes the furniture door (its frame is 1.1 wide)
+
 NAME = "Cafeteria"
 
 X0, X1 = -24.0, 24.0
@@ -48,7 +50,7 @@ def build():
     lights(m)
     combat(m)
     pickups(m)
-    m.npcs = npcs()
+    npcs(m)
     events(m)
     return m
 
@@ -121,7 +123,7 @@ def kitchen(m):
         m.box(f"Hood{i + 1}", (x, 2.6, Z1 - 0.6), (3.0, 0.6, 1.2), STEEL, collide=False)
     m.box("Sink", (-X1 + 0.6, 0.45, 48), (1.2, 0.9, 4.0), STEEL)
     # The pantry: x 12..24, z 46..60, its door (the furniture's) on the west side.
-    m.wall("PantryWall", (12, 46), (12, Z1), 0, HEIGHT, WALL, doors=[(3, kit.DOOR_WIDTH)])
+    m.wall("PantryWall", (12, 46), (12, Z1), 0, HEIGHT, WALL, doors=[(3, DOOR)])
     m.wall("PantryWallS", (12, 46), (X1, 46), 0, HEIGHT, WALL, doors=[(6, 2.0, 3.0)])
     m.furniture_piece("DoorFrame", (12, 0, 49), yaw=90)
     m.furniture_piece("CabinetDoors", (23.7, 1.0, 55), yaw=90)
@@ -166,34 +168,22 @@ def combat(m):
     m.explosive("Barrel2", "Barrel", (-22, 0.45, 55.8))
     m.explosive("Barrel3", "Barrel", (22, 0.45, -6))
     m.explosive("Mine1", "Mine", (-22.5, MEZZ_Y, 38.5))
-    wave = "LevelCombat/WaveManager"
-    m.spawner("ZombieSpawner", (-22, 0, 52), {"NPCPrefab": [{"template": "Zombie"}, {"template": "Zombie"},
-                                                           {"template": "Brolda"}],
-                                               "spawnDelay": 8, "maxActiveNpcs": 3, "WaveManager": wave,
-                                               "robot": False}, yaw=90)
-    m.spawner("RobotSpawner", (21, 0, 50), {"NPCPrefab": [{"template": "Robot"}], "spawnDelay": 8,
-                                              "maxActiveNpcs": 3, "WaveManager": wave, "robot": True,
-                                              "robot2": "LevelCombat/Spawners/RobotGate"}, yaw=-90)
+    m.spawner("ZombieSpawner", (-22, 0, 52), yaw=90)
+    m.spawner("RobotSpawner", (21, 0, 50), yaw=-90)
     m.marker("RobotGate", (-20, 0, -6))
-    m.wave_fields = {"NpcSpawners": ["LevelCombat/Spawners/ZombieSpawner", "LevelCombat/Spawners/RobotSpawner"],
-                     "waves": [{"NpcCounts": [24, 6], "NpcLoads": [0, 0], "NpcDelay": [5, 12], "NpcTypes": [0, 1]}],
-                     "warmupTime": 10, "waveStartFx": "zombieGroan", "waveEndFx": "cash",
-                     "waveGuiObj": {"template": "WaveGui"}, "warmupGuiObj": {"template": "WarmupGui"}}
 
 
 def pickups(m):
-    trigger = [{"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.6}}]
     m.pickup("HealthKit", (-8, 1.225, -2))            # on the cash desk
     m.pickup("HealthKit", (-5, 1.025, 52))            # on a kitchen island
     m.pickup("PistolAmmo", (8, 0.1, 1))
     m.pickup("PistolAmmo", (-21, MEZZ_Y + 0.1, 8))    # the mezzanine
-    m.pickup("ShotgunPickup", (0, 0.15, 35), yaw=90, components=trigger)
-    m.pickup("MP5Pickup", (-21, MEZZ_Y + 0.15, 24), yaw=90, components=trigger)
+    m.pickup("ShotgunPickup", (0, 0.15, 35), yaw=90, trigger=0.6)
+    m.pickup("MP5Pickup", (-21, MEZZ_Y + 0.15, 24), yaw=90, trigger=0.6)
     m.pickup("PrizeBox", (18, 0, 2), yaw=-90)
 
 
-def npcs():
-    root = kit.template_root(f"{NAME}Npcs")
+def npcs(m):
     places = {
         "PatrolRoute/Point0": (-20, MEZZ_Y, 10), "PatrolRoute/Point1": (-20, MEZZ_Y, 34),
         "PatrolRoute/Point2": (-8, 0, 46),
@@ -202,7 +192,8 @@ def npcs():
         "Hunters/Zombies/Hunter2": (0, 0, 55),
         "Hunters/Robots/Hunter0": (21, 0, 56), "Hunters/Robots/Hunter1": (15, 0, 48),
     }
-    return kit.moved(root, places)
+    for path, p in places.items():
+        m.place("Npcs", path, p)
 
 
 def events(m):
@@ -221,4 +212,4 @@ def events(m):
         "EdgeArm": (MEZZ_X + 1.5, 1, 16), "EdgeClimb": (MEZZ_X - 0.5, MEZZ_Y - 0.5, 16),
     }
     for path, p in places.items():
-        m.place_event(path, p)
+        m.place("Events", path, p)

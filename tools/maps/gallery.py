@@ -11,6 +11,8 @@ lecture room, the robots through the delivery room and the storeroom.
 
 import kit
 
+DOOR = 1.0          # a doorway that takes the furniture door (its frame is 1.1 wide)
+
 NAME = "Gallery"
 
 X0, X1 = -30.0, 30.0
@@ -48,7 +50,7 @@ def build():
     north(m)
     combat(m)
     pickups(m)
-    m.npcs = npcs()
+    npcs(m)
     events(m)
     return m
 
@@ -71,7 +73,7 @@ def foyer(m):
     m.box("PageCase", (7.49, 0.95, -12.75), (1.0, 1.9, 1.0), GLASS)
     m.box("Cloakroom", (-8, 1.0, -15.4), (6.0, 2.0, 1.2), DESK)
     # The curator's office (x 12..30): a door from the foyer, the bookcase and cupboards inside.
-    m.wall("OfficeWall", (12, Z0), (12, 2), 0, HEIGHT, WALL, doors=[(9, kit.DOOR_WIDTH)])
+    m.wall("OfficeWall", (12, Z0), (12, 2), 0, HEIGHT, WALL, doors=[(9, DOOR)])
     m.furniture_piece("DoorFrame", (12, 0, -7), yaw=90)
     m.furniture_piece("Bookcase", (29.7, 1.1, -10), yaw=90)
     m.furniture_piece("CabinetDoors", (29.7, 1.0, -4), yaw=90)
@@ -79,7 +81,7 @@ def foyer(m):
     m.furniture_piece("BedSideTableTwo", (24, 0.3, -15.75))
     m.box("CuratorDesk", (21, 0.38, -8), (2.0, 0.76, 1.0), DESK)
     # The storeroom (x -30..-12): its foyer door is locked; the way in is from the west gallery.
-    m.wall("StoreWall", (-12, Z0), (-12, 2), 0, HEIGHT, WALL, doors=[(9, kit.DOOR_WIDTH)])
+    m.wall("StoreWall", (-12, Z0), (-12, 2), 0, HEIGHT, WALL, doors=[(9, DOOR)])
     m.furniture_piece("LockedDoorFrame", (-12, 0, -7), yaw=90)
     m.seed("Office", (20, 0, -4))
     m.seed("Storeroom", (-20, 0, -6))
@@ -174,34 +176,22 @@ def combat(m):
     m.explosive("Barrel2", "Barrel", (23.2, 0.45, 40))
     m.explosive("Barrel3", "Barrel", (-28.5, 0.45, -8))
     m.explosive("Mine1", "Mine", (8, 0, 57))
-    wave = "LevelCombat/WaveManager"
-    m.spawner("ZombieSpawner", (-27, 0, 57), {"NPCPrefab": [{"template": "Zombie"}, {"template": "Zombie"},
-                                                           {"template": "Brolda"}],
-                                               "spawnDelay": 8, "maxActiveNpcs": 3, "WaveManager": wave,
-                                               "robot": False}, yaw=135)
-    m.spawner("RobotSpawner", (27, 0, 56), {"NPCPrefab": [{"template": "Robot"}], "spawnDelay": 8,
-                                              "maxActiveNpcs": 3, "WaveManager": wave, "robot": True,
-                                              "robot2": "LevelCombat/Spawners/RobotGate"}, yaw=-135)
+    m.spawner("ZombieSpawner", (-27, 0, 57), yaw=135)
+    m.spawner("RobotSpawner", (27, 0, 56), yaw=-135)
     m.marker("RobotGate", (-27, 0, -9))
-    m.wave_fields = {"NpcSpawners": ["LevelCombat/Spawners/ZombieSpawner", "LevelCombat/Spawners/RobotSpawner"],
-                     "waves": [{"NpcCounts": [24, 6], "NpcLoads": [0, 0], "NpcDelay": [5, 12], "NpcTypes": [0, 1]}],
-                     "warmupTime": 10, "waveStartFx": "zombieGroan", "waveEndFx": "cash",
-                     "waveGuiObj": {"template": "WaveGui"}, "warmupGuiObj": {"template": "WarmupGui"}}
 
 
 def pickups(m):
-    trigger = [{"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.6}}]
     m.pickup("HealthKit", (-5, 1.225, -8))                # the ticket desk
     m.pickup("HealthKit", (-8.5, BALCONY_Y + 0.125, 8))   # the balcony
     m.pickup("PistolAmmo", (21, 0.86, -8))                # the curator's desk
     m.pickup("PistolAmmo", (-20, 0.1, 14))
-    m.pickup("ShotgunPickup", (22, 0.15, 18), yaw=90, components=trigger)
-    m.pickup("MP5Pickup", (-8, BALCONY_Y + 0.15, 28), yaw=90, components=trigger)
+    m.pickup("ShotgunPickup", (22, 0.15, 18), yaw=90, trigger=0.6)
+    m.pickup("MP5Pickup", (-8, BALCONY_Y + 0.15, 28), yaw=90, trigger=0.6)
     m.pickup("PrizeBox", (-3, 0, 42), yaw=90)
 
 
-def npcs():
-    root = kit.template_root(f"{NAME}Npcs")
+def npcs(m):
     places = {
         "PatrolRoute/Point0": (-20, 0, 31), "PatrolRoute/Point1": (0, 0, 44), "PatrolRoute/Point2": (20, 0, 31),
         "Watcher0": (-21, 0, 55), "Watcher1": (22, 0, 50), "Guard": (-22, 0, 31),
@@ -209,7 +199,8 @@ def npcs():
         "Hunters/Zombies/Hunter2": (3, 0, 57),
         "Hunters/Robots/Hunter0": (27, 0, 54), "Hunters/Robots/Hunter1": (20, 0, 36),
     }
-    return kit.moved(root, places)
+    for path, p in places.items():
+        m.place("Npcs", path, p)
 
 
 def events(m):
@@ -225,4 +216,4 @@ def events(m):
         "Tovin1": (-24, 1, 26), "Tovin2": (24, 1, 10), "Tovin3": (8, 1, 50),
     }
     for path, p in places.items():
-        m.place_event(path, p)
+        m.place("Events", path, p)

@@ -18,9 +18,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kit  # noqa: E402
+import cafeteria  # noqa: E402
+import gallery  # noqa: E402
 import house  # noqa: E402
+import supermarket  # noqa: E402
 
-MAPS = [house]
+MAPS = [house, supermarket, cafeteria, gallery]
 
 
 def outputs():

@@ -10,6 +10,8 @@ zombies come in from the car park and the storage, the robots from the loading b
 
 import kit
 
+DOOR = 1.0          # a doorway that takes the furniture door (its frame is 1.1 wide)
+
 NAME = "Supermarket"
 
 # Site: x -31..31; the car park z -27..-6, the store z -6..50, storage and bay z 50..65.
@@ -51,7 +53,7 @@ def build():
     lights(m)
     combat(m)
     pickups(m)
-    m.npcs = npcs()
+    npcs(m)
     events(m)
     return m
 
@@ -80,13 +82,13 @@ def front(m):
             m.box(f"Belt{side}{i + 1}", (sx, 1.02, 2.2), (0.7, 0.04, 2.0), BELT, collide=False)
             m.box(f"Register{side}{i + 1}", (sx, 1.2, 0.2), (0.5, 0.4, 0.5), BELT, collide=False)
     # Staff room x 23..31, z -6..4: a door from the shop floor, lockers and a cupboard inside.
-    m.wall("StaffWall", (23, Z_FRONT), (23, 4), 0, HEIGHT, WALL, doors=[(6.5, kit.DOOR_WIDTH)])
-    m.wall("StaffWallN", (23, 4), (X1, 4), 0, HEIGHT, WALL)
+    m.wall("StaffWall", (23, Z_FRONT), (23, 4), 0, HEIGHT, WALL, doors=[(6.5, DOOR)])
+    m.wall("StaffWallN", (23, 4), (X1, 4), 0, HEIGHT, WALL, doors=[(6, 1.6, 2.4)])  # the staff way in
     m.furniture_piece("DoorFrame", (23, 0, 0.5), yaw=90)
     m.furniture_piece("Closet", (30.6, 1.1, -1), yaw=90)
     m.furniture_piece("Closet2", (30.6, 1.1, 1.5), yaw=90)
-    m.furniture_piece("Commode", (27, 0.5, 3.6))
-    m.furniture_piece("BedSideTable", (25, 0.3, 3.7))
+    m.furniture_piece("Commode", (25.6, 0.5, 3.6))
+    m.furniture_piece("BedSideTable", (24, 0.3, 3.7))
     m.box("StaffTable", (27, 0.38, -2.5), (1.6, 0.76, 1.0), TILL)
     m.seed("StaffRoom", (27, 0, -4))
 
@@ -148,7 +150,7 @@ def lights(m):
 
 
 def combat(m):
-    """Crates to smash (45 of them, 4500 gold on average), barrels, a mine and the spawners."""
+    """Crates and chairs to smash (48 of them, 4800 gold on average), barrels, a mine, the spawners."""
     n = 0
 
     def crate(x, z, y=0.4, template="BreakableCrate"):
@@ -181,39 +183,23 @@ def combat(m):
     m.explosive("Barrel3", "Barrel", (-29.5, 0.45, 6))
     m.explosive("Barrel4", "Barrel", (-28, 0.45, -25))
     m.explosive("Mine1", "Mine", (4, 0, 60))
-    wave = "LevelCombat/WaveManager"
-    m.spawner("ZombieSpawner", (-24, 0, -24), {"NPCPrefab": [{"template": "Zombie"}, {"template": "Zombie"},
-                                                            {"template": "Brolda"}],
-                                                "spawnDelay": 8, "maxActiveNpcs": 3, "WaveManager": wave,
-                                                "robot": False})
-    m.spawner("RobotSpawner", (16, 0, 63), {"NPCPrefab": [{"template": "Robot"}], "spawnDelay": 8,
-                                              "maxActiveNpcs": 3, "WaveManager": wave, "robot": True,
-                                              "robot2": "LevelCombat/Spawners/RobotGate"}, yaw=180)
+    m.spawner("ZombieSpawner", (-24, 0, -24))
+    m.spawner("RobotSpawner", (16, 0, 62), yaw=180)
     m.marker("RobotGate", (-28, 0, 62))
-    m.wave_fields = standard_waves()
-
-
-def standard_waves():
-    return {"NpcSpawners": ["LevelCombat/Spawners/ZombieSpawner", "LevelCombat/Spawners/RobotSpawner"],
-            "waves": [{"NpcCounts": [24, 6], "NpcLoads": [0, 0], "NpcDelay": [5, 12], "NpcTypes": [0, 1]}],
-            "warmupTime": 10, "waveStartFx": "zombieGroan", "waveEndFx": "cash",
-            "waveGuiObj": {"template": "WaveGui"}, "warmupGuiObj": {"template": "WarmupGui"}}
 
 
 def pickups(m):
-    trigger = [{"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 0.6}}]
     m.pickup("HealthKit", (28, 0.125, 2.5))           # the staff room
     m.pickup("HealthKit", (-28, 0.125, 50.5 + 2))     # storage, by the door
     m.pickup("PistolAmmo", (-2.5, 0.1, 6))
     m.pickup("PistolAmmo", (19, 0.1, 52))
-    m.pickup("ShotgunPickup", (0, 0.15, 28), yaw=90, components=trigger)   # the cross aisle
-    m.pickup("MP5Pickup", (-27.5, 0.15, 40), yaw=90, components=trigger)   # the freezer aisle
+    m.pickup("ShotgunPickup", (0, 0.15, 28), yaw=90, trigger=0.6)   # the cross aisle
+    m.pickup("MP5Pickup", (-27.5, 0.15, 40), yaw=90, trigger=0.6)   # the freezer aisle
     m.pickup("PrizeBox", (-20, 0, 0.5), yaw=90)                           # beside the west tills
 
 
-def npcs():
+def npcs(m):
     """Watchers in the storage and an aisle, a guard walking the back of the shop, the hunters."""
-    root = kit.template_root(f"{NAME}Npcs")
     places = {
         "PatrolRoute/Point0": (-27.5, 0, 36), "PatrolRoute/Point1": (0, 0, 48), "PatrolRoute/Point2": (27, 0, 36),
         "Watcher0": (-16, 0, 61), "Watcher1": (19, 0, 40), "Guard": (-27.5, 0, 34),
@@ -221,7 +207,8 @@ def npcs():
         "Hunters/Zombies/Hunter2": (-4, 0, 61),
         "Hunters/Robots/Hunter0": (16, 0, 62), "Hunters/Robots/Hunter1": (26, 0, 52),
     }
-    return kit.moved(root, places)
+    for path, p in places.items():
+        m.place("Npcs", path, p)
 
 
 def events(m):
@@ -238,4 +225,4 @@ def events(m):
         "HelicopterPad": (-2, 0, 14), "Tanker": (24, 1, 58),
     }
     for path, p in places.items():
-        m.place_event(path, p)
+        m.place("Events", path, p)
