@@ -2,7 +2,8 @@
 // player can walk to them from the start: each trigger, the child's four spots, the escape zone,
 // Tovin's spots and the page's one spot inside the map lie on the navigation mesh, at the height
 // of the floor they stand on, joined to the player's start by a path. A set piece placed inside a
-// wall, on the wrong floor or beyond the map's edge would never fire.
+// wall, on the wrong floor or beyond the map's edge would never fire. Their NPCs stand out of
+// notice of the start.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +81,25 @@ TEST(MapSetPieces, EveryTriggerAndObjectiveOfTheThreeMapsIsWalkedToFromTheStart)
         const engine::Vec3 end = path.corners.back();
         EXPECT_LT(std::hypot(end.x - foot.x, end.z - foot.z), spot.reach) << "the walk ends short of it";
         EXPECT_NEAR(end.y, spot.floor, 0.5f) << "the walk ends on another floor";
+    }
+}
+
+TEST(MapSetPieces, TheNpcsOfTheThreeMapsStandBeyondAnIdleNpcsNoticeOfTheStart) {
+    // An idle NPC notices the player 30 m off: posts and routes farther away let a level begin quietly.
+    for (const char* scene : {"Supermarket", "Cafeteria", "Gallery"}) {
+        PlaySession play{scene};
+        ASSERT_TRUE(play.ok());
+        const engine::GameObject* player = play.Find("Player");
+        ASSERT_NE(player, nullptr);
+        const engine::Vec3 start = player->transform().position();
+        for (const char* post : {"Watcher0", "Watcher1", "Guard", "PatrolRoute/Point0", "PatrolRoute/Point1",
+                                 "PatrolRoute/Point2"}) {
+            const std::string path = std::string(scene) + "Npcs/" + post;
+            const engine::GameObject* object = play.Find(path);
+            ASSERT_NE(object, nullptr);
+            const engine::Vec3 at = object->transform().position();
+            EXPECT_GT(std::hypot(at.x - start.x, at.z - start.z), 30.0f) << path;
+        }
     }
 }
 

@@ -185,9 +185,10 @@ def pickups(m):
 
 def npcs(m):
     places = {
-        "PatrolRoute/Point0": (-20, MEZZ_Y, 10), "PatrolRoute/Point1": (-20, MEZZ_Y, 34),
-        "PatrolRoute/Point2": (-8, 0, 46),
-        "Watcher0": (-12, 0, 54), "Watcher1": (8, 0, 56), "Guard": (-20, MEZZ_Y, 12),
+        # Every post and route point lies more than 30 m from the start: the level begins quietly.
+        "PatrolRoute/Point0": (-21, MEZZ_Y, 27), "PatrolRoute/Point1": (-20, MEZZ_Y, 37),
+        "PatrolRoute/Point2": (-8, 0, 50),
+        "Watcher0": (-12, 0, 54), "Watcher1": (8, 0, 56), "Guard": (-21, MEZZ_Y, 29),
         "Hunters/Zombies/Hunter0": (-21, 0, 51), "Hunters/Zombies/Hunter1": (-15, 0, 56),
         "Hunters/Zombies/Hunter2": (0, 0, 55),
         "Hunters/Robots/Hunter0": (21, 0, 56), "Hunters/Robots/Hunter1": (15, 0, 48),
