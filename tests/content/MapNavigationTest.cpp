@@ -22,7 +22,7 @@
 namespace {
 
 // The maps laid out by the map kit (tools/maps).
-const std::vector<std::string> kMaps{"House", "Office"};
+const std::vector<std::string> kMaps{"House", "Office", "Supermarket", "Cafeteria", "Gallery"};
 
 // A broken piece pays 50, 100 or 150 gold; level 9 asks 200 x 9 + 500.
 constexpr int kLeastGold = 50;

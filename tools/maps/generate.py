@@ -19,10 +19,13 @@ sys.dont_write_bytecode = True  # leave no cache folder in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kit  # noqa: E402
+import cafeteria  # noqa: E402
+import gallery  # noqa: E402
 import house  # noqa: E402
 import office  # noqa: E402
+import supermarket  # noqa: E402
 
-MAPS = [house, office]
+MAPS = [house, office, supermarket, cafeteria, gallery]
 
 
 def outputs():
