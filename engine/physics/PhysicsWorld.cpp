@@ -241,6 +241,7 @@ void PhysicsWorld::BodyEnabled(Rigidbody& body) {
     bodies_.push_back(std::move(record));
     bodyByKey_.emplace(b.key, &b);
     bodyByObject_.emplace(b.objectKey, &b);
+    ++bodyByObjectChanges_;
     RebuildBody(b);
     RefreshBodySettings(b, lastStep_);
     if (!b.kinematic) {
@@ -271,6 +272,7 @@ void PhysicsWorld::RemoveBodyRecord(BodyRecord& record) {
     bodyByKey_.erase(record.key);
     if (auto it = bodyByObject_.find(record.objectKey); it != bodyByObject_.end() && it->second == &record) {
         bodyByObject_.erase(it);
+        ++bodyByObjectChanges_;
         // Another body on the same object takes over.
         for (auto& other : bodies_) {
             if (!other->dead && other->objectKey == record.objectKey) {
@@ -326,7 +328,14 @@ void PhysicsWorld::RefreshCollider(ColliderRecord& r) {
     r.transformChanges = collider->transform().changeCount();
     const GameObject& object = collider->gameObject();
     const ShapeKey key = ShapeKeyOf(*collider, object.transform().lossyScale());
-    BodyRecord* owner = OwnerOf(object);
+    if (!r.ownerKnown || r.ownerLayout != world_.layoutVersion() ||
+        r.ownerBodies != bodyByObjectChanges_) {
+        r.owner = OwnerOf(object);
+        r.ownerLayout = world_.layoutVersion();
+        r.ownerBodies = bodyByObjectChanges_;
+        r.ownerKnown = true;
+    }
+    BodyRecord* owner = r.owner;
     const bool compound = owner != nullptr && !collider->isTrigger && key.kind != ShapeKind::Mesh;
     if (object.layer() != r.layer) {
         r.layer = object.layer();

@@ -83,6 +83,13 @@ struct ColliderRecord {
     int childIndex = -1;
     btTransform placed = btTransform::getIdentity();  // last pose pushed (local in a compound)
     std::uint64_t transformChanges = 0;  // the transform's change count when last re-derived
+    // The body found above it (OwnerOf), kept while neither the scene's layout nor the bodies
+    // change: an animated collider is re-derived every step, and the walk up its parents with a
+    // lookup per parent was much of the cost of a crowd of figures.
+    BodyRecord* owner = nullptr;
+    std::uint64_t ownerLayout = 0;
+    std::uint64_t ownerBodies = 0;
+    bool ownerKnown = false;
     bool built = false;              // the shape was built at least once
     bool dead = false;
 };
