@@ -147,15 +147,23 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
     for (const PartBlend& b : blends) {
         if (b.taken <= 0.0f) continue;
         switch (b.part) {
-            case Part::Position:
-                b.target->SetLocalPosition(b.vector / b.taken);
+            // A part the pose leaves where it was is not written: a write marks the transform
+            // and everything under it as moved, and physics then re-derives their colliders.
+            case Part::Position: {
+                const Vec3 position = b.vector / b.taken;
+                if (position != b.target->localPosition()) b.target->SetLocalPosition(position);
                 break;
-            case Part::Rotation:
-                b.target->SetLocalRotation(glm::normalize(b.rotation));
+            }
+            case Part::Rotation: {
+                const Quat rotation = glm::normalize(b.rotation);
+                if (rotation != b.target->localRotation()) b.target->SetLocalRotation(rotation);
                 break;
-            case Part::Scale:
-                b.target->SetLocalScale(b.vector / b.taken);
+            }
+            case Part::Scale: {
+                const Vec3 scale = b.vector / b.taken;
+                if (scale != b.target->localScale()) b.target->SetLocalScale(scale);
                 break;
+            }
             case Part::Alpha:
                 SetAlphaOf(b.target->gameObject(), b.vector.x / b.taken);
                 break;

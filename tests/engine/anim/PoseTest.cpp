@@ -134,6 +134,25 @@ TEST_F(PoseTest, APlayingClipFindsARenamedOrMovedChildAgain) {
     EXPECT_FLOAT_EQ(fresh.transform().localPosition().x, 4.0f) << "held at the clip's end";
 }
 
+// A pose that holds still writes nothing: the transform and those under it do not count as
+// moved, so physics leaves their colliders alone.
+TEST_F(PoseTest, AHeldPoseDoesNotMarkItsTransformsMoved) {
+    Animation& a = Player({&Sliding("reach", 0.0f, 2.0f, "Arm")});
+    GameObject& arm = world.CreateObject("Arm", &a.transform());
+    GameObject& hand = world.CreateObject("Hand", &arm.transform());
+    a.Play("reach");
+    Frames(2);
+    const std::uint64_t moving = hand.transform().changeCount();
+    Frames(1);
+    EXPECT_GT(hand.transform().changeCount(), moving) << "still sliding";
+    Frames(2);  // past the end: the clamped clip holds x at 2
+    EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 2.0f);
+    const std::uint64_t held = hand.transform().changeCount();
+    Frames(3);
+    EXPECT_EQ(hand.transform().changeCount(), held);
+    EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 2.0f);
+}
+
 TEST_F(PoseTest, WeightsBlendWithinALayerAndHigherLayersOverride) {
     struct Held {
         const char* name;
