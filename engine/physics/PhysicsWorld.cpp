@@ -236,6 +236,7 @@ void PhysicsWorld::BodyEnabled(Rigidbody& body) {
     const Transform& t = body.transform();
     b.pose = t.position();
     b.rotation = t.rotation();
+    b.poseChanges = t.changeCount();
     b.body->setWorldTransform(ToBt(b.pose, b.rotation));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     bodies_.push_back(std::move(record));
@@ -569,8 +570,10 @@ void PhysicsWorld::RefreshBodyPose(BodyRecord& b) {
     const Rigidbody* rb = b.ref.get();
     if (rb == nullptr) return;
     const Transform& t = rb->transform();
+    if (t.changeCount() == b.poseChanges) return;  // not moved since the pose was taken
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
+    b.poseChanges = t.changeCount();
     if (position == b.pose && rotation == b.rotation) return;
     b.pose = position;
     b.rotation = rotation;
@@ -632,6 +635,7 @@ void PhysicsWorld::WriteBack() {
         const Transform& t = b.ref->transform();
         b.pose = t.position();
         b.rotation = t.rotation();
+        b.poseChanges = t.changeCount();
     }
 }
 

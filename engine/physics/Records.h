@@ -116,6 +116,9 @@ struct BodyRecord {
     // The pose last written to (dynamic) or read from (kinematic) the transform.
     Vec3 pose{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's change count when pose and rotation were taken: while it holds, the
+    // transform is where they say, and the step need not work its pose out up the parents.
+    std::uint64_t poseChanges = ~std::uint64_t{0};
     btVector3 velocityBefore{0, 0, 0};  // linear velocity before the current step
     bool activeBefore = false;
     bool dead = false;
