@@ -32,6 +32,14 @@ TransformKey SampleTrack(const TransformTrack& track, float time) {
     return out;
 }
 
+void BindTracks(const Transform& root, const AnimationClip& clip, std::vector<Transform*>& out) {
+    out.clear();
+    out.reserve(clip.tracks.size());
+    for (const TransformTrack& track : clip.tracks) {
+        out.push_back(track.path.empty() ? const_cast<Transform*>(&root) : root.Find(track.path));
+    }
+}
+
 namespace {
 
 enum class Part { Position, Rotation, Scale, Alpha, Active };
@@ -80,9 +88,14 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
         for (std::size_t i = first; i < end; ++i) {
             const PoseInput& input = inputs[i];
             if (input.clip == nullptr || input.weight <= 0.0f) continue;
-            for (const TransformTrack& track : input.clip->tracks) {
+            const std::vector<TransformTrack>& tracks = input.clip->tracks;
+            const bool bound = input.targets != nullptr && input.targets->size() == tracks.size();
+            for (std::size_t k = 0; k < tracks.size(); ++k) {
+                const TransformTrack& track = tracks[k];
                 if (track.keys.empty()) continue;
-                Transform* target = track.path.empty() ? &root : root.Find(track.path);
+                Transform* target = bound             ? (*input.targets)[k]
+                                    : track.path.empty() ? &root
+                                                         : root.Find(track.path);
                 if (target == nullptr) continue;
                 const TransformKey key = SampleTrack(track, input.time);
                 if (track.position) {
@@ -134,15 +147,23 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
     for (const PartBlend& b : blends) {
         if (b.taken <= 0.0f) continue;
         switch (b.part) {
-            case Part::Position:
-                b.target->SetLocalPosition(b.vector / b.taken);
+            // A part the pose leaves where it was is not written: a write marks the transform
+            // and everything under it as moved, and physics then re-derives their colliders.
+            case Part::Position: {
+                const Vec3 position = b.vector / b.taken;
+                if (position != b.target->localPosition()) b.target->SetLocalPosition(position);
                 break;
-            case Part::Rotation:
-                b.target->SetLocalRotation(glm::normalize(b.rotation));
+            }
+            case Part::Rotation: {
+                const Quat rotation = glm::normalize(b.rotation);
+                if (rotation != b.target->localRotation()) b.target->SetLocalRotation(rotation);
                 break;
-            case Part::Scale:
-                b.target->SetLocalScale(b.vector / b.taken);
+            }
+            case Part::Scale: {
+                const Vec3 scale = b.vector / b.taken;
+                if (scale != b.target->localScale()) b.target->SetLocalScale(scale);
                 break;
+            }
             case Part::Alpha:
                 SetAlphaOf(b.target->gameObject(), b.vector.x / b.taken);
                 break;

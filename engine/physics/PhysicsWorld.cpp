@@ -236,11 +236,13 @@ void PhysicsWorld::BodyEnabled(Rigidbody& body) {
     const Transform& t = body.transform();
     b.pose = t.position();
     b.rotation = t.rotation();
+    b.poseChanges = t.changeCount();
     b.body->setWorldTransform(ToBt(b.pose, b.rotation));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     bodies_.push_back(std::move(record));
     bodyByKey_.emplace(b.key, &b);
     bodyByObject_.emplace(b.objectKey, &b);
+    ++bodyByObjectChanges_;
     RebuildBody(b);
     RefreshBodySettings(b, lastStep_);
     if (!b.kinematic) {
@@ -271,6 +273,7 @@ void PhysicsWorld::RemoveBodyRecord(BodyRecord& record) {
     bodyByKey_.erase(record.key);
     if (auto it = bodyByObject_.find(record.objectKey); it != bodyByObject_.end() && it->second == &record) {
         bodyByObject_.erase(it);
+        ++bodyByObjectChanges_;
         // Another body on the same object takes over.
         for (auto& other : bodies_) {
             if (!other->dead && other->objectKey == record.objectKey) {
@@ -326,7 +329,14 @@ void PhysicsWorld::RefreshCollider(ColliderRecord& r) {
     r.transformChanges = collider->transform().changeCount();
     const GameObject& object = collider->gameObject();
     const ShapeKey key = ShapeKeyOf(*collider, object.transform().lossyScale());
-    BodyRecord* owner = OwnerOf(object);
+    if (!r.ownerKnown || r.ownerLayout != world_.layoutVersion() ||
+        r.ownerBodies != bodyByObjectChanges_) {
+        r.owner = OwnerOf(object);
+        r.ownerLayout = world_.layoutVersion();
+        r.ownerBodies = bodyByObjectChanges_;
+        r.ownerKnown = true;
+    }
+    BodyRecord* owner = r.owner;
     const bool compound = owner != nullptr && !collider->isTrigger && key.kind != ShapeKind::Mesh;
     if (object.layer() != r.layer) {
         r.layer = object.layer();
@@ -560,8 +570,10 @@ void PhysicsWorld::RefreshBodyPose(BodyRecord& b) {
     const Rigidbody* rb = b.ref.get();
     if (rb == nullptr) return;
     const Transform& t = rb->transform();
+    if (t.changeCount() == b.poseChanges) return;  // not moved since the pose was taken
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
+    b.poseChanges = t.changeCount();
     if (position == b.pose && rotation == b.rotation) return;
     b.pose = position;
     b.rotation = rotation;
@@ -623,6 +635,7 @@ void PhysicsWorld::WriteBack() {
         const Transform& t = b.ref->transform();
         b.pose = t.position();
         b.rotation = t.rotation();
+        b.poseChanges = t.changeCount();
     }
 }
 
