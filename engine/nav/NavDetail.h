@@ -43,11 +43,10 @@ inline dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, NavAvoidance avoid
     p.height = std::max(agent.height, 0.01f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = std::max(agent.speed, 0.0f);
-    // Neighbours and walls are looked for within six radii (2.4 m for a zombie, about what it
-    // walks in the avoidance's 2.5 s horizon): a wider range costs each agent a scan of the
-    // crowd's grid that grows with the crowd around it, and past six kept neighbours the nearest
-    // are all within it anyway.
-    p.collisionQueryRange = p.radius * 6.0f;
+    // Neighbours and walls are looked for within twelve radii. The crowd also pushes apart
+    // neighbours nearer than this range, so it sets how far a pack of NPCs spreads while it
+    // hunts: a shorter range is cheaper but packs them tighter and changes every pursuit.
+    p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
     p.updateFlags = kUpdateFlags;
