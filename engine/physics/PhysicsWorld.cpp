@@ -38,11 +38,26 @@ float DampingFor(float drag, float step) {
     return std::clamp(1.0f - std::pow(factor, 1.0f / step), 0.0f, 1.0f);
 }
 
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+};
+
+// A transform's world position and rotation in one walk up its parents: the arithmetic of
+// Transform::position and Transform::rotation, step for step, so both come out the same to the
+// bit. Every animated limb is placed this way each step, and one walk costs half of two.
+WorldPose WorldPoseOf(const Transform& t) {
+    WorldPose pose{t.localPosition(), t.localRotation()};
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
+        pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
+        pose.rotation = p->localRotation() * pose.rotation;
+    }
+    return pose;
+}
+
 btTransform WorldPoseOf(const Collider& collider, const ShapeKey& key) {
-    const Transform& t = collider.transform();
-    const Quat rotation = t.rotation();
-    const Vec3 position = t.position() + rotation * (key.center * key.scale);
-    return ToBt(position, rotation);
+    const WorldPose pose = WorldPoseOf(collider.transform());
+    return ToBt(pose.position + pose.rotation * (key.center * key.scale), pose.rotation);
 }
 
 }  // namespace
@@ -571,8 +586,7 @@ void PhysicsWorld::RefreshBodyPose(BodyRecord& b) {
     if (rb == nullptr) return;
     const Transform& t = rb->transform();
     if (t.changeCount() == b.poseChanges) return;  // not moved since the pose was taken
-    const Vec3 position = t.position();
-    const Quat rotation = t.rotation();
+    const auto [position, rotation] = WorldPoseOf(t);
     b.poseChanges = t.changeCount();
     if (position == b.pose && rotation == b.rotation) return;
     b.pose = position;
