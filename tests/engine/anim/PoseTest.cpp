@@ -189,6 +189,32 @@ TEST_F(PoseTest, WeightsBlendWithinALayerAndHigherLayersOverride) {
     }
 }
 
+TEST_F(PoseTest, ClipsDrivingTheSamePartsInAnotherOrderBlendPartByPart) {
+    // "walk" drives the root, Arm and Leg; "turn" drives Leg, Head, the root and Arm, in that
+    // order. Half and half, each part shared shows the mean of the two, and Head, which only
+    // "turn" drives, shows it in full.
+    const auto clip = [&](const char* name, std::vector<std::pair<std::string, float>> parts) {
+        AnimationClip c;
+        c.name = name;
+        c.wrapMode = WrapMode::ClampForever;
+        for (const auto& [path, to] : parts) c.tracks.push_back(Slide(0.0f, to, path));
+        return &clips_.emplace_back(std::move(c));
+    };
+    Animation& a =
+        Player({clip("walk", {{"", 2.0f}, {"Arm", 4.0f}, {"Leg", 8.0f}}),
+                clip("turn", {{"Leg", 16.0f}, {"Head", 32.0f}, {"", 64.0f}, {"Arm", 128.0f}})});
+    const Transform& arm = world.CreateObject("Arm", &a.transform()).transform();
+    const Transform& leg = world.CreateObject("Leg", &a.transform()).transform();
+    const Transform& head = world.CreateObject("Head", &a.transform()).transform();
+    Hold(a, "walk", 1.0f, 0.5f);
+    Hold(a, "turn", 1.0f, 0.5f);
+    a.Sample();
+    EXPECT_FLOAT_EQ(X(a), 33.0f);
+    EXPECT_FLOAT_EQ(arm.localPosition().x, 66.0f);
+    EXPECT_FLOAT_EQ(leg.localPosition().x, 12.0f);
+    EXPECT_FLOAT_EQ(head.localPosition().x, 32.0f);
+}
+
 TEST_F(PoseTest, CrossFadeBlendsThePoseOverTheFade) {
     Animation& a = Player({&Sliding("from", 10.0f, 10.0f), &Sliding("to", 20.0f, 20.0f)});
     a.Play("from");
