@@ -6,6 +6,7 @@
 #include "engine/anim/Pose.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
 #include "engine/math/Scalar.h"
 
 namespace engine {
@@ -263,9 +264,15 @@ void Animation::Sample() {
 
 void Animation::ApplyPose() {
     std::vector<PoseInput> inputs;
+    const std::uint64_t layout = world().layoutVersion();
     for (const auto& s : states_) {
         if (s->poseWeight_ > 0.0f && !s->clip->tracks.empty()) {
-            inputs.push_back({s->clip, s->poseTime_, s->poseWeight_, s->layer});
+            if (!s->bound_ || s->boundLayout_ != layout) {
+                BindTracks(transform(), *s->clip, s->targets_);
+                s->boundLayout_ = layout;
+                s->bound_ = true;
+            }
+            inputs.push_back({s->clip, s->poseTime_, s->poseWeight_, s->layer, &s->targets_});
         }
     }
     if (!inputs.empty()) engine::ApplyPose(transform(), std::move(inputs));

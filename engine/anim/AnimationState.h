@@ -2,13 +2,16 @@
 // how fast it runs, how much it counts in the pose, and whether it plays.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 
 namespace engine {
 
 class Animation;
+class Transform;
 
 /// Which other clips Play and CrossFade stop.
 enum class PlayMode {
@@ -55,6 +58,12 @@ private:
     // or clamped) and the weight; a clip that ended this frame still shows its last pose.
     float poseTime_ = 0.0f;
     float poseWeight_ = 0.0f;
+    // The transform each track of the clip drives (see BindTracks), found once and again only
+    // when the world's layout changes (an object renamed, moved to another parent, made or
+    // freed): looking every track up by its path each frame is most of a figure's pose cost.
+    std::vector<Transform*> targets_;
+    std::uint64_t boundLayout_ = 0;
+    bool bound_ = false;
 };
 
 }  // namespace engine

@@ -32,6 +32,14 @@ TransformKey SampleTrack(const TransformTrack& track, float time) {
     return out;
 }
 
+void BindTracks(const Transform& root, const AnimationClip& clip, std::vector<Transform*>& out) {
+    out.clear();
+    out.reserve(clip.tracks.size());
+    for (const TransformTrack& track : clip.tracks) {
+        out.push_back(track.path.empty() ? const_cast<Transform*>(&root) : root.Find(track.path));
+    }
+}
+
 namespace {
 
 enum class Part { Position, Rotation, Scale, Alpha, Active };
@@ -54,10 +62,20 @@ struct Contribution {
     float weight = 0.0f;
 };
 
-std::size_t BlendOf(std::vector<PartBlend>& blends, Transform* target, Part part) {
-    for (std::size_t i = 0; i < blends.size(); ++i) {
-        if (blends[i].target == target && blends[i].part == part) return i;
+// The blend of a part, added when the pose has none yet. The search starts at `next`, just past
+// the blend found last: clips of one figure drive their parts in much the same order, so the
+// part sought is nearly always the next one, and a figure's pose costs a pass, not a square.
+std::size_t BlendOf(std::vector<PartBlend>& blends, Transform* target, Part part,
+                    std::size_t& next) {
+    const std::size_t count = blends.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t i = (next + n) % count;
+        if (blends[i].target == target && blends[i].part == part) {
+            next = i + 1;
+            return i;
+        }
     }
+    next = count + 1;
     PartBlend added;
     added.target = target;
     added.part = part;
@@ -80,29 +98,35 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
         for (std::size_t i = first; i < end; ++i) {
             const PoseInput& input = inputs[i];
             if (input.clip == nullptr || input.weight <= 0.0f) continue;
-            for (const TransformTrack& track : input.clip->tracks) {
+            std::size_t next = 0;  // where BlendOf looks first
+            const std::vector<TransformTrack>& tracks = input.clip->tracks;
+            const bool bound = input.targets != nullptr && input.targets->size() == tracks.size();
+            for (std::size_t k = 0; k < tracks.size(); ++k) {
+                const TransformTrack& track = tracks[k];
                 if (track.keys.empty()) continue;
-                Transform* target = track.path.empty() ? &root : root.Find(track.path);
+                Transform* target = bound                ? (*input.targets)[k]
+                                    : track.path.empty() ? &root
+                                                         : root.Find(track.path);
                 if (target == nullptr) continue;
                 const TransformKey key = SampleTrack(track, input.time);
                 if (track.position) {
-                    layer.push_back(
-                        {BlendOf(blends, target, Part::Position), key.position, input.weight});
+                    layer.push_back({BlendOf(blends, target, Part::Position, next), key.position,
+                                     input.weight});
                 }
                 if (track.rotation) {
-                    layer.push_back(
-                        {BlendOf(blends, target, Part::Rotation), key.eulerAngles, input.weight});
+                    layer.push_back({BlendOf(blends, target, Part::Rotation, next), key.eulerAngles,
+                                     input.weight});
                 }
                 if (track.scale) {
                     layer.push_back(
-                        {BlendOf(blends, target, Part::Scale), key.scale, input.weight});
+                        {BlendOf(blends, target, Part::Scale, next), key.scale, input.weight});
                 }
                 if (track.alpha) {
-                    layer.push_back({BlendOf(blends, target, Part::Alpha), Vec3(key.alpha, 0.0f, 0.0f),
-                                     input.weight});
+                    layer.push_back({BlendOf(blends, target, Part::Alpha, next),
+                                     Vec3(key.alpha, 0.0f, 0.0f), input.weight});
                 }
                 if (track.active) {
-                    layer.push_back({BlendOf(blends, target, Part::Active),
+                    layer.push_back({BlendOf(blends, target, Part::Active, next),
                                      Vec3(key.active ? 1.0f : 0.0f, 0.0f, 0.0f), input.weight});
                 }
             }
@@ -134,15 +158,23 @@ void ApplyPose(Transform& root, std::vector<PoseInput> inputs) {
     for (const PartBlend& b : blends) {
         if (b.taken <= 0.0f) continue;
         switch (b.part) {
-            case Part::Position:
-                b.target->SetLocalPosition(b.vector / b.taken);
+            // A part the pose leaves where it was is not written: a write marks the transform
+            // and everything under it as moved, and physics then re-derives their colliders.
+            case Part::Position: {
+                const Vec3 position = b.vector / b.taken;
+                if (position != b.target->localPosition()) b.target->SetLocalPosition(position);
                 break;
-            case Part::Rotation:
-                b.target->SetLocalRotation(glm::normalize(b.rotation));
+            }
+            case Part::Rotation: {
+                const Quat rotation = glm::normalize(b.rotation);
+                if (rotation != b.target->localRotation()) b.target->SetLocalRotation(rotation);
                 break;
-            case Part::Scale:
-                b.target->SetLocalScale(b.vector / b.taken);
+            }
+            case Part::Scale: {
+                const Vec3 scale = b.vector / b.taken;
+                if (scale != b.target->localScale()) b.target->SetLocalScale(scale);
                 break;
+            }
             case Part::Alpha:
                 SetAlphaOf(b.target->gameObject(), b.vector.x / b.taken);
                 break;

@@ -16,7 +16,14 @@ struct PoseInput {
     float time = 0.0f;    ///< seconds into the clip, already wrapped or clamped by the caller
     float weight = 0.0f;  ///< > 0
     int layer = 0;        ///< higher layers are served first
+    /// The transform each track of the clip drives, in track order (null where the path names
+    /// no child), bound once by the caller; null looks every track's path up under the root.
+    const std::vector<Transform*>* targets = nullptr;
 };
+
+/// The transform of each track of a clip under root, in track order: root for an empty path,
+/// null where the path names no child.
+void BindTracks(const Transform& root, const AnimationClip& clip, std::vector<Transform*>& out);
 
 /// The key of a track at a time: linear between the two keys around it (Euler angles per
 /// component), the first key before the track, the last after it. Keys are in time order; a

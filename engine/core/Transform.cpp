@@ -67,8 +67,12 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
-    SetPosition(position);
-    SetRotation(rotation);
+    // Neither local part depends on the other, so both are set before the one walk that marks
+    // this transform and everything under it as moved.
+    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(position) : position;
+    localRotation_ = glm::normalize(parent_ != nullptr ? glm::inverse(parent_->rotation()) * rotation
+                                                       : rotation);
+    Changed();
 }
 
 Vec3 Transform::forward() const { return rotation() * kForward; }

@@ -182,19 +182,23 @@ void Navigation::SyncParameters(NavMeshAgent& agent) {
 void Navigation::WriteObject(NavMeshAgent& agent, float dt) {
     const dtCrowdAgent* ag = crowd_->getAgent(agent.slot_);
     Transform& t = agent.transform();
-    t.SetPosition(ToVec(ag->npos) + Vec3(0.0f, agent.baseOffset, 0.0f));
-    agent.written_ = t.position();
+    const Vec3 position = ToVec(ag->npos) + Vec3(0.0f, agent.baseOffset, 0.0f);
     agent.placed_ = true;
-    if (dt <= 0.0f || !agent.updateRotation) return;
     const float vx = ag->vel[0], vz = ag->vel[2];
-    if (vx * vx + vz * vz < kTurnSpeed * kTurnSpeed) return;
-    // Heading about y: 0 faces +z, 90 faces +x.
-    const Vec3 forward = t.forward();
-    const float current = glm::degrees(std::atan2(forward.x, forward.z));
-    const float wanted = glm::degrees(std::atan2(vx, vz));
-    const float turn = std::max(agent.angularSpeed, 0.0f) * dt;
-    const float delta = std::clamp(std::remainder(wanted - current, 360.0f), -turn, turn);
-    t.SetRotation(glm::angleAxis(glm::radians(current + delta), Vec3(0.0f, 1.0f, 0.0f)));
+    if (dt <= 0.0f || !agent.updateRotation || vx * vx + vz * vz < kTurnSpeed * kTurnSpeed) {
+        t.SetPosition(position);
+    } else {
+        // Heading about y: 0 faces +z, 90 faces +x. Position and heading are written together:
+        // each write walks the whole figure under the object to mark it moved.
+        const Vec3 forward = t.forward();
+        const float current = glm::degrees(std::atan2(forward.x, forward.z));
+        const float wanted = glm::degrees(std::atan2(vx, vz));
+        const float turn = std::max(agent.angularSpeed, 0.0f) * dt;
+        const float delta = std::clamp(std::remainder(wanted - current, 360.0f), -turn, turn);
+        const Quat heading = glm::angleAxis(glm::radians(current + delta), Vec3(0.0f, 1.0f, 0.0f));
+        t.SetPositionAndRotation(position, heading);
+    }
+    agent.written_ = t.position();
 }
 
 void Navigation::Step(float dt) {

@@ -43,6 +43,9 @@ inline dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, NavAvoidance avoid
     p.height = std::max(agent.height, 0.01f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = std::max(agent.speed, 0.0f);
+    // Neighbours and walls are looked for within twelve radii. The crowd also pushes apart
+    // neighbours nearer than this range, so it sets how far a pack of NPCs spreads while it
+    // hunts: a shorter range is cheaper but packs them tighter and changes every pursuit.
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;

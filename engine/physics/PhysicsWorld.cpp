@@ -38,11 +38,26 @@ float DampingFor(float drag, float step) {
     return std::clamp(1.0f - std::pow(factor, 1.0f / step), 0.0f, 1.0f);
 }
 
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+};
+
+// A transform's world position and rotation in one walk up its parents: the arithmetic of
+// Transform::position and Transform::rotation, step for step, so both come out the same to the
+// bit. Every animated limb is placed this way each step, and one walk costs half of two.
+WorldPose WorldPoseOf(const Transform& t) {
+    WorldPose pose{t.localPosition(), t.localRotation()};
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
+        pose.position = p->localPosition() + p->localRotation() * (p->localScale() * pose.position);
+        pose.rotation = p->localRotation() * pose.rotation;
+    }
+    return pose;
+}
+
 btTransform WorldPoseOf(const Collider& collider, const ShapeKey& key) {
-    const Transform& t = collider.transform();
-    const Quat rotation = t.rotation();
-    const Vec3 position = t.position() + rotation * (key.center * key.scale);
-    return ToBt(position, rotation);
+    const WorldPose pose = WorldPoseOf(collider.transform());
+    return ToBt(pose.position + pose.rotation * (key.center * key.scale), pose.rotation);
 }
 
 }  // namespace
@@ -236,11 +251,13 @@ void PhysicsWorld::BodyEnabled(Rigidbody& body) {
     const Transform& t = body.transform();
     b.pose = t.position();
     b.rotation = t.rotation();
+    b.poseChanges = t.changeCount();
     b.body->setWorldTransform(ToBt(b.pose, b.rotation));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     bodies_.push_back(std::move(record));
     bodyByKey_.emplace(b.key, &b);
     bodyByObject_.emplace(b.objectKey, &b);
+    ++bodyByObjectChanges_;
     RebuildBody(b);
     RefreshBodySettings(b, lastStep_);
     if (!b.kinematic) {
@@ -271,6 +288,7 @@ void PhysicsWorld::RemoveBodyRecord(BodyRecord& record) {
     bodyByKey_.erase(record.key);
     if (auto it = bodyByObject_.find(record.objectKey); it != bodyByObject_.end() && it->second == &record) {
         bodyByObject_.erase(it);
+        ++bodyByObjectChanges_;
         // Another body on the same object takes over.
         for (auto& other : bodies_) {
             if (!other->dead && other->objectKey == record.objectKey) {
@@ -326,7 +344,14 @@ void PhysicsWorld::RefreshCollider(ColliderRecord& r) {
     r.transformChanges = collider->transform().changeCount();
     const GameObject& object = collider->gameObject();
     const ShapeKey key = ShapeKeyOf(*collider, object.transform().lossyScale());
-    BodyRecord* owner = OwnerOf(object);
+    if (!r.ownerKnown || r.ownerLayout != world_.layoutVersion() ||
+        r.ownerBodies != bodyByObjectChanges_) {
+        r.owner = OwnerOf(object);
+        r.ownerLayout = world_.layoutVersion();
+        r.ownerBodies = bodyByObjectChanges_;
+        r.ownerKnown = true;
+    }
+    BodyRecord* owner = r.owner;
     const bool compound = owner != nullptr && !collider->isTrigger && key.kind != ShapeKind::Mesh;
     if (object.layer() != r.layer) {
         r.layer = object.layer();
@@ -560,8 +585,9 @@ void PhysicsWorld::RefreshBodyPose(BodyRecord& b) {
     const Rigidbody* rb = b.ref.get();
     if (rb == nullptr) return;
     const Transform& t = rb->transform();
-    const Vec3 position = t.position();
-    const Quat rotation = t.rotation();
+    if (t.changeCount() == b.poseChanges) return;  // not moved since the pose was taken
+    const auto [position, rotation] = WorldPoseOf(t);
+    b.poseChanges = t.changeCount();
     if (position == b.pose && rotation == b.rotation) return;
     b.pose = position;
     b.rotation = rotation;
@@ -623,6 +649,7 @@ void PhysicsWorld::WriteBack() {
         const Transform& t = b.ref->transform();
         b.pose = t.position();
         b.rotation = t.rotation();
+        b.poseChanges = t.changeCount();
     }
 }
 

@@ -224,6 +224,7 @@ private:
     std::unordered_map<std::uint64_t, ColliderRecord*> colliderByKey_;
     std::unordered_map<std::uint64_t, BodyRecord*> bodyByKey_;
     std::unordered_map<std::uint64_t, BodyRecord*> bodyByObject_;
+    std::uint64_t bodyByObjectChanges_ = 0;  // grows whenever bodyByObject_ changes
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<physics_detail::FilteringDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;

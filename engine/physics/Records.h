@@ -83,6 +83,13 @@ struct ColliderRecord {
     int childIndex = -1;
     btTransform placed = btTransform::getIdentity();  // last pose pushed (local in a compound)
     std::uint64_t transformChanges = 0;  // the transform's change count when last re-derived
+    // The body found above it (OwnerOf), kept while neither the scene's layout nor the bodies
+    // change: an animated collider is re-derived every step, and the walk up its parents with a
+    // lookup per parent was much of the cost of a crowd of figures.
+    BodyRecord* owner = nullptr;
+    std::uint64_t ownerLayout = 0;
+    std::uint64_t ownerBodies = 0;
+    bool ownerKnown = false;
     bool built = false;              // the shape was built at least once
     bool dead = false;
 };
@@ -109,6 +116,9 @@ struct BodyRecord {
     // The pose last written to (dynamic) or read from (kinematic) the transform.
     Vec3 pose{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The transform's change count when pose and rotation were taken: while it holds, the
+    // transform is where they say, and the step need not work its pose out up the parents.
+    std::uint64_t poseChanges = ~std::uint64_t{0};
     btVector3 velocityBefore{0, 0, 0};  // linear velocity before the current step
     bool activeBefore = false;
     bool dead = false;

@@ -95,6 +95,64 @@ TEST_F(PoseTest, TracksDriveTheirPartsOfTheObjectAndItsChildren) {
     EXPECT_EQ(a.transform().localPosition(), Vec3(0.0f)) << "the track of a missing child";
 }
 
+// A playing clip finds its tracks' targets once; when the hierarchy under the player changes
+// (a child renamed, moved under another parent, made or freed), the next frame finds them again.
+TEST_F(PoseTest, APlayingClipFindsARenamedOrMovedChildAgain) {
+    Animation& a = Player({&Sliding("wave", 0.0f, 4.0f, "Arm/Hand")});
+    GameObject& arm = world.CreateObject("Arm", &a.transform());
+    GameObject& hand = world.CreateObject("Hand", &arm.transform());
+    GameObject& other = world.CreateObject("Other", &a.transform());
+    GameObject& stranger = world.CreateObject("Hand", &other.transform());
+    const auto handX = [&] { return hand.transform().localPosition().x; };
+    const auto strangerX = [&] { return stranger.transform().localPosition().x; };
+
+    a.Play("wave");
+    Frames(1);
+    EXPECT_FLOAT_EQ(handX(), 1.0f);
+
+    // Renamed away, the hand is no longer driven; a new "Arm/Hand" is.
+    hand.SetName("Palm");
+    other.SetName("Arm");
+    arm.SetName("Elbow");
+    Frames(1);
+    EXPECT_FLOAT_EQ(handX(), 1.0f) << "no longer on the path";
+    EXPECT_FLOAT_EQ(strangerX(), 2.0f) << "the child now on the path";
+
+    // Moved back under a child named "Arm" with its name back, the hand is driven again.
+    hand.SetName("Hand");
+    stranger.transform().SetParent(&arm.transform(), false);
+    hand.transform().SetParent(&other.transform(), false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(handX(), 3.0f);
+    EXPECT_FLOAT_EQ(strangerX(), 2.0f);
+
+    // Freed, the driven child leaves no dangling target behind; a new one takes its place.
+    world.Destroy(hand);
+    Frames(1);  // freed at the end of this frame
+    GameObject& fresh = world.CreateObject("Hand", &other.transform());
+    Frames(1);
+    EXPECT_FLOAT_EQ(fresh.transform().localPosition().x, 4.0f) << "held at the clip's end";
+}
+
+// A pose that holds still writes nothing: the transform and those under it do not count as
+// moved, so physics leaves their colliders alone.
+TEST_F(PoseTest, AHeldPoseDoesNotMarkItsTransformsMoved) {
+    Animation& a = Player({&Sliding("reach", 0.0f, 2.0f, "Arm")});
+    GameObject& arm = world.CreateObject("Arm", &a.transform());
+    GameObject& hand = world.CreateObject("Hand", &arm.transform());
+    a.Play("reach");
+    Frames(2);
+    const std::uint64_t moving = hand.transform().changeCount();
+    Frames(1);
+    EXPECT_GT(hand.transform().changeCount(), moving) << "still sliding";
+    Frames(2);  // past the end: the clamped clip holds x at 2
+    EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 2.0f);
+    const std::uint64_t held = hand.transform().changeCount();
+    Frames(3);
+    EXPECT_EQ(hand.transform().changeCount(), held);
+    EXPECT_FLOAT_EQ(arm.transform().localPosition().x, 2.0f);
+}
+
 TEST_F(PoseTest, WeightsBlendWithinALayerAndHigherLayersOverride) {
     struct Held {
         const char* name;
@@ -129,6 +187,32 @@ TEST_F(PoseTest, WeightsBlendWithinALayerAndHigherLayersOverride) {
         EXPECT_FLOAT_EQ(X(a), c.x);
         world.Destroy(a.gameObject());
     }
+}
+
+TEST_F(PoseTest, ClipsDrivingTheSamePartsInAnotherOrderBlendPartByPart) {
+    // "walk" drives the root, Arm and Leg; "turn" drives Leg, Head, the root and Arm, in that
+    // order. Half and half, each part shared shows the mean of the two, and Head, which only
+    // "turn" drives, shows it in full.
+    const auto clip = [&](const char* name, std::vector<std::pair<std::string, float>> parts) {
+        AnimationClip c;
+        c.name = name;
+        c.wrapMode = WrapMode::ClampForever;
+        for (const auto& [path, to] : parts) c.tracks.push_back(Slide(0.0f, to, path));
+        return &clips_.emplace_back(std::move(c));
+    };
+    Animation& a =
+        Player({clip("walk", {{"", 2.0f}, {"Arm", 4.0f}, {"Leg", 8.0f}}),
+                clip("turn", {{"Leg", 16.0f}, {"Head", 32.0f}, {"", 64.0f}, {"Arm", 128.0f}})});
+    const Transform& arm = world.CreateObject("Arm", &a.transform()).transform();
+    const Transform& leg = world.CreateObject("Leg", &a.transform()).transform();
+    const Transform& head = world.CreateObject("Head", &a.transform()).transform();
+    Hold(a, "walk", 1.0f, 0.5f);
+    Hold(a, "turn", 1.0f, 0.5f);
+    a.Sample();
+    EXPECT_FLOAT_EQ(X(a), 33.0f);
+    EXPECT_FLOAT_EQ(arm.localPosition().x, 66.0f);
+    EXPECT_FLOAT_EQ(leg.localPosition().x, 12.0f);
+    EXPECT_FLOAT_EQ(head.localPosition().x, 32.0f);
 }
 
 TEST_F(PoseTest, CrossFadeBlendsThePoseOverTheFade) {

@@ -57,6 +57,24 @@ TEST_F(CoreTest, SiblingOrderCanBeChanged) {
     EXPECT_EQ(panel.transform().GetChild(2), &kids[2]->transform());
 }
 
+TEST_F(CoreTest, PositionAndRotationSetTogetherLandAsSetOneAfterTheOther) {
+    // Under a moved, turned and scaled parent the two ways give the same local pose.
+    GameObject& body = world.CreateObject("body");
+    body.transform().SetPosition(Vec3(3, 1, -2));
+    body.transform().SetEulerAngles(Vec3(10, 70, -5));
+    body.transform().SetLocalScale(Vec3(2, 0.5f, 1.5f));
+    GameObject& together = world.CreateObject("together", &body.transform());
+    GameObject& apart = world.CreateObject("apart", &body.transform());
+    const Vec3 position(-4, 2, 7);
+    const Quat rotation = math::Euler(Vec3(25, -40, 15));
+    together.transform().SetPositionAndRotation(position, rotation);
+    apart.transform().SetPosition(position);
+    apart.transform().SetRotation(rotation);
+    EXPECT_EQ(together.transform().localPosition(), apart.transform().localPosition());
+    EXPECT_EQ(together.transform().localRotation(), apart.transform().localRotation());
+    ExpectNear(together.transform().position(), position);
+}
+
 // Every way of moving, turning, scaling or re-parenting a transform counts as a change of it and
 // of everything below it (what moved since the last look is what the physics module re-reads).
 TEST_F(CoreTest, EveryPoseChangeCountsHereAndBelow) {

@@ -435,6 +435,26 @@ TEST_F(NavTest, PausedTimeMovesNoAgent) {
     EXPECT_GT(glm::distance(agent.transform().position(), Vec3(0.0f, 0.0f, -5.0f)), 0.5f);
 }
 
+TEST_F(NavTest, AgentsWalkingSideBySideSpreadApartToTwelveRadii) {
+    // Two agents of radius 0.5 walk north 4 m apart (eight radii). The crowd pushes apart
+    // neighbours nearer than twelve radii, so a pack of NPCs hunting the player spreads out and
+    // comes at it strung out rather than all at once; steering that looked only half as far
+    // would leave these two on their straight lines.
+    kit.Floor(-10, -10, 10, 10);
+    NavMeshAgent& west = kit.Agent({-2.0f, 0.0f, -8.0f}, "West");
+    NavMeshAgent& east = kit.Agent({2.0f, 0.0f, -8.0f}, "East");
+    nav.Bake(world);
+    ASSERT_TRUE(west.SetDestination({-2.0f, 0.0f, 8.0f}));
+    ASSERT_TRUE(east.SetDestination({2.0f, 0.0f, 8.0f}));
+    float widest = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.RunFrame(kStep);
+        widest = std::max(widest, Flat(west.transform().position(), east.transform().position()));
+    }
+    EXPECT_GT(widest, 5.0f);
+    EXPECT_LT(widest, 6.5f);
+}
+
 // Two rows of agents cross through each other; every position of every frame must come out the
 // same in a second run.
 std::vector<Vec3> CrossingRun() {

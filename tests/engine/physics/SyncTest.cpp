@@ -77,6 +77,26 @@ TEST_F(SyncTest, EveryChangeReachesTheSimulationAtTheNextStep) {
          4.5f, true},
         {"re-parented out of a body", [](Shelf& s) { StillBody(*s.shelf); },
          [](Shelf& s) { s.crate->transform().SetParent(nullptr); }, 4.5f, false},
+        {"given a body on its parent", {}, [](Shelf& s) { StillBody(*s.shelf); }, 4.5f, true},
+        {"moved as its parent's body is switched off",
+         [](Shelf& s) { StillBody(*s.shelf); },
+         [](Shelf& s) {
+             s.shelf->GetComponent<Rigidbody>()->SetEnabled(false);
+             s.crate->transform().SetPosition(s.origin + Vec3(0, 0, 8));
+         },
+         7.5f, false},
+        {"moved, then re-parented under a body, then moved again",
+         [this](Shelf& s) { StillBody(Object("cart", s.origin + Vec3(0, 0, 1))); },
+         [this](Shelf& s) {
+             s.crate->transform().SetPosition(s.origin + Vec3(0, 0, 7));
+             physics.SyncTransforms();
+             GameObject& cart = Object("wagon", s.origin + Vec3(0, 0, 1));
+             StillBody(cart);
+             s.crate->transform().SetParent(&cart.transform());
+             physics.SyncTransforms();
+             s.crate->transform().SetPosition(s.origin + Vec3(0, 0, 6));
+         },
+         5.5f, true},
         {"re-parented without keeping its place", {},
          [this](Shelf& s) {
              GameObject& rack = Object("rack", s.origin + Vec3(0, 0, 3));
