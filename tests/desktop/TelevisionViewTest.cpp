@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/desktop/SceneView.h"
 #include "engine/core/Core.h"
@@ -67,7 +68,8 @@ TEST(TelevisionViewTest, TelevisionCamerasDrawIntoTheScreensTextureAndNeverIntoT
     EXPECT_NEAR(p[1][1] / p[0][0], static_cast<float>(kTextureViewWidth) / kTextureViewHeight, 1e-4f)
         << "drawn at the texture's shape, not the window's";
     EXPECT_TRUE(textures[0].camera.effects.empty()) << "a screen shows the camera's plain view";
-    const SceneDraw* shown = DrawAt(CollectSceneDraws(world), {0.0f, 1.6f, -16.0f});
+    const std::vector<SceneDraw> draws = CollectSceneDraws(world);
+    const SceneDraw* shown = DrawAt(draws, {0.0f, 1.6f, -16.0f});
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->texture, "TVScreen") << "the screen's draw names the picture it shows";
 
@@ -99,7 +101,8 @@ TEST(TelevisionViewTest, TheOfficesTelevisionShowsItsCamerasAndLendsTheWindowToI
     ASSERT_NE(render, nullptr);
     const Vec3 centre = screen->transform().position();
     const auto screenTexture = [&] {
-        const SceneDraw* draw = DrawAt(CollectSceneDraws(play.world()), centre);
+        const std::vector<SceneDraw> draws = CollectSceneDraws(play.world());
+        const SceneDraw* draw = DrawAt(draws, centre);
         return draw == nullptr ? std::string("(not drawn)") : draw->texture;
     };
     EXPECT_EQ(screenTexture(), render->materialtv) << "the screen shows the texture the set's cameras draw into";
