@@ -388,7 +388,14 @@ private:
         const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
         std::optional<CameraView> camera = MainCameraView(game_.world(), aspect);
         if (camera) camera = WithFieldOfView(*camera, player_.applied().fieldOfView);
-        if (camera) gl_.DrawScene(*camera, CollectSceneDraws(game_.world()), CollectLights(game_.world()));
+        const std::vector<TextureView> textures = TextureViews(game_.world());
+        if (camera || !textures.empty()) {
+            const std::vector<SceneDraw> draws = CollectSceneDraws(game_.world());
+            const std::vector<SceneLight> lights = CollectLights(game_.world());
+            // Render textures first: the window's view shows them on their screens.
+            for (const TextureView& texture : textures) gl_.DrawTextureView(texture, draws, lights);
+            if (camera) gl_.DrawScene(*camera, draws, lights);
+        }
         engine::UiContext context;
         context.canvas = engine::FitCanvas(width, height);
         context.windowSize = {static_cast<float>(width), static_cast<float>(height)};

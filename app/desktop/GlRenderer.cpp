@@ -49,7 +49,7 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 }  // namespace
 
-GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
+GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames), renderTextures_(kKeepMeshFrames) {
     sceneProgram_ = LinkProgram(kSceneVertexShader, kSceneFragmentShader, "the scene shader");
     overlayProgram_ = LinkProgram(kOverlayVertex, kOverlayFragment, "the overlay shader");
     const GLuint s = sceneProgram_.get();
@@ -57,7 +57,8 @@ GlRenderer::GlRenderer() : colliderMeshes_(kKeepMeshFrames) {
     scene_ = {at("uModel"),         at("uViewProjection"), at("uNormal"),         at("uColor"),
               at("uPatternColor"),  at("uPattern"),        at("uPatternScale"),   at("uAmbient"),
               at("uEye"),           at("uFog"),            at("uFogColor"),       at("uLightCount"),
-              at("uLightPosition"), at("uLightDirection"), at("uLightColor"),     at("uLightInner")};
+              at("uLightPosition"), at("uLightDirection"), at("uLightColor"),     at("uLightInner"),
+              at("uTextured"),      at("uPicture")};
     const GLuint o = overlayProgram_.get();
     overlay_ = {glGetUniformLocation(o, "uScreen"), glGetUniformLocation(o, "uTexture")};
     outlineProgram_ = LinkProgram(kUiShaderVertex, kOutlineFragment, "the UI outline shader");
@@ -130,14 +131,66 @@ const GlRenderer::Mesh* GlRenderer::MeshFor(const SceneDraw& draw) {
     return &colliderMeshes_.Insert(key, Upload(TriangleMesh(collider->vertices, collider->triangles)));
 }
 
+GlRenderer::RenderTexture& GlRenderer::TextureFor(const std::string& name) {
+    if (RenderTexture* known = renderTextures_.Find(name)) return *known;
+    RenderTexture made;
+    made.framebuffer = MakeFramebuffer();
+    made.color = MakeTexture();
+    made.depth = MakeRenderbuffer();
+    glBindTexture(GL_TEXTURE_2D, made.color.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureViewWidth, kTextureViewHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, made.depth.get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kTextureViewWidth, kTextureViewHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffer.get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.color.get(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, made.depth.get());
+    made.complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!made.complete) {
+        engine::Log::Warningf("render texture \"{}\": no off-screen picture of {} x {} pixels could be made; its screens "
+                              "show their colour",
+                              name, kTextureViewWidth, kTextureViewHeight);
+    }
+    return renderTextures_.Insert(name, std::move(made));
+}
+
+GLuint GlRenderer::PictureOf(const SceneDraw& draw, const std::string& target) {
+    if (draw.texture.empty() || draw.texture == target || !drawnTextures_.contains(draw.texture)) return 0;
+    const RenderTexture* texture = renderTextures_.Find(draw.texture);
+    return texture == nullptr ? 0 : texture->color.get();
+}
+
 void GlRenderer::BeginFrame(int width, int height) {
     ++frame_;
+    drawnTextures_.clear();
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     glViewport(0, 0, width_, height_);
     glDepthMask(GL_TRUE);
     glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::DrawTextureView(const TextureView& view, const std::vector<SceneDraw>& draws,
+                                 const std::vector<SceneLight>& lights) {
+    RenderTexture& texture = TextureFor(view.texture);
+    if (!texture.complete) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer.get());
+    glViewport(0, 0, kTextureViewWidth, kTextureViewHeight);
+    glDepthMask(GL_TRUE);
+    const engine::Color sky = view.camera.look.sky;
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawShapes(view.camera, draws, lights, view.texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    drawnTextures_.insert(view.texture);
 }
 
 void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws,
@@ -149,11 +202,20 @@ void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw
         glClearColor(look.sky.r, look.sky.g, look.sky.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    DrawShapes(camera, draws, lights, "");
+    if (throughEffects) effects_.Finish(frame_);
+}
+
+void GlRenderer::DrawShapes(const CameraView& camera, const std::vector<SceneDraw>& draws,
+                            const std::vector<SceneLight>& lights, const std::string& target) {
+    const SceneLook& look = camera.look;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(sceneProgram_.get());
+    glUniform1i(scene_.picture, 0);
+    glActiveTexture(GL_TEXTURE0);
     const engine::Mat4 viewProjection = camera.projection * camera.view;
     glUniformMatrix4fv(scene_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(scene_.ambient, 1, glm::value_ptr(look.ambient));
@@ -201,13 +263,16 @@ void GlRenderer::DrawScene(const CameraView& camera, const std::vector<SceneDraw
             glUniform3f(scene_.patternColor, draw.patternColor.r, draw.patternColor.g, draw.patternColor.b);
             glUniform1i(scene_.pattern, static_cast<GLint>(draw.pattern));
             glUniform1f(scene_.patternScale, std::max(draw.patternScale, kMinPatternScale));
+            const GLuint picture = PictureOf(draw, target);
+            glUniform1i(scene_.textured, picture != 0 ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, picture);
             glBindVertexArray(mesh->vao.get());
             glDrawArrays(GL_TRIANGLES, 0, mesh->count);
         }
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    if (throughEffects) effects_.Finish(frame_);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlRenderer::DrawOverlay(const engine::UiFrame& frame, TextRenderer& texts) {
@@ -259,7 +324,10 @@ bool GlRenderer::UseOutline(const engine::UiDraw& draw, const engine::UiFrame& f
     return true;
 }
 
-void GlRenderer::EndFrame() { colliderMeshes_.EndFrame(); }
+void GlRenderer::EndFrame() {
+    colliderMeshes_.EndFrame();
+    renderTextures_.EndFrame();
+}
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels() const {
     const auto rowBytes = static_cast<std::size_t>(width_) * 4;

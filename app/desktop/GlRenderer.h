@@ -3,7 +3,8 @@
 // ambient light and its lights and faded into its fog (GlRendererShaders.h; the lights that matter
 // most when there are more than the shader takes; a scene with neither lights nor RenderSettings
 // gets a light from the camera), then the camera's screen effects over it (EffectPasses.h), then the UI overlay in
-// window pixels.
+// window pixels. Before the window's view, each render texture a camera draws into is drawn the
+// same way into an off-screen picture of its own, which the shapes naming it show (a television).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,12 @@ public:
     /// Starts a frame on a window of this size in pixels: clears it to the plain background colour
     /// (what shows where there is no 3D scene, as behind the menus).
     void BeginFrame(int width, int height);
+    /// Draws a render texture's picture: the scene's shapes from the texture's camera over the sky
+    /// of its look, into an off-screen picture of kTextureViewWidth × kTextureViewHeight pixels
+    /// that shapes naming the texture show for the rest of the frame (the texture's own shapes
+    /// show their colour in it). Call between BeginFrame and DrawScene; the window stays bound.
+    void DrawTextureView(const TextureView& view, const std::vector<SceneDraw>& draws,
+                         const std::vector<SceneLight>& lights);
     /// Draws the scene's shapes (opaque first, then see-through ones) from a camera over the sky
     /// of its look, then runs the camera's enabled screen effects over them in order.
     void DrawScene(const CameraView& camera, const std::vector<SceneDraw>& draws, const std::vector<SceneLight>& lights);
@@ -58,13 +65,28 @@ private:
         GlBuffer vbo;
         GLsizei count = 0;
     };
+    // A render texture's off-screen picture; `complete` is false when the driver refused it.
+    struct RenderTexture {
+        GlFramebuffer framebuffer;
+        GlTexture color;
+        GlRenderbuffer depth;
+        bool complete = false;
+    };
     Mesh Upload(const std::vector<MeshVertex>& vertices) const;
     const Mesh* MeshFor(const SceneDraw& draw);
+    RenderTexture& TextureFor(const std::string& name);
+    // The shapes from a camera into whatever is bound, over the sky already cleared; `target` is
+    // the render texture being drawn into ("" for the window), whose picture no shape may show.
+    void DrawShapes(const CameraView& camera, const std::vector<SceneDraw>& draws, const std::vector<SceneLight>& lights,
+                    const std::string& target);
+    // The picture a draw shows: a render texture of its texture name drawn this frame, other than
+    // the target; 0 for none.
+    GLuint PictureOf(const SceneDraw& draw, const std::string& target);
 
     // Uniform locations of the two programs.
     struct SceneUniforms {
         GLint model, viewProjection, normal, color, patternColor, pattern, patternScale, ambient, eye, fog, fogColor,
-            lightCount, lightPosition, lightDirection, lightColor, lightInner;
+            lightCount, lightPosition, lightDirection, lightColor, lightInner, textured, picture;
     };
     struct OverlayUniforms {
         GLint screen, texture;
@@ -85,6 +107,8 @@ private:
     std::set<std::string, std::less<>> unknownUiShaders_;  // UI shader names already reported missing
     Mesh box_, sphere_, cylinder_, quad_;
     FrameCache<std::pair<std::uint32_t, std::uint32_t>, Mesh> colliderMeshes_;
+    FrameCache<std::string, RenderTexture> renderTextures_;
+    std::set<std::string, std::less<>> drawnTextures_;  // render textures drawn this frame
     GlVertexArray overlayVao_;
     GlBuffer overlayVbo_;
     GlTexture white_;

@@ -8,6 +8,9 @@
 // Patterns: worked out from the world position of each point, in the plane the surface faces
 // most (floors x-z, walls x-y or z-y), so they stay put on the surface as the camera moves; where
 // a pattern gets finer than a pixel it fades to its average colour instead of shimmering.
+// Pictures: a shape showing a render texture shows it unlit on each face, placed on the face by
+// the plane its normal points out of most in the shape's own space (a quad or a box side fills
+// the picture once, the right way round as seen from outside), then fogged like any surface.
 // Fog: surfaces keep their colour up to the fog's start distance from the eye, then fade
 // linearly to the fog colour, all fog from its end distance on.
 #pragma once
@@ -25,10 +28,22 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormal;
 out vec3 vWorld;
 out vec3 vNormal;
+out vec2 vUv;
+
+// Where a vertex lies on its face's picture: the shape-space plane the face looks out of most,
+// with u to the right and v up for an eye outside looking at the face (x right, y up, z ahead).
+vec2 FaceUv(vec3 p, vec3 n) {
+    vec3 a = abs(n);
+    if (a.z >= a.x && a.z >= a.y) return vec2(n.z < 0.0 ? p.x : -p.x, p.y) + 0.5;
+    if (a.x >= a.y) return vec2(n.x > 0.0 ? p.z : -p.z, p.y) + 0.5;
+    return vec2(n.y > 0.0 ? p.x : -p.x, p.z) + 0.5;
+}
+
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = uNormal * aNormal;
+    vUv = FaceUv(aPosition, aNormal);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -38,8 +53,11 @@ void main() {
 inline constexpr const char* kSceneFragmentShader = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
+in vec2 vUv;
 out vec4 oColor;
 uniform vec4 uColor;
+uniform int uTextured;             // 1: the shape shows uPicture
+uniform sampler2D uPicture;        // a camera's picture (a render texture)
 uniform vec3 uPatternColor;
 uniform int uPattern;
 uniform float uPatternScale;
@@ -169,7 +187,8 @@ void main() {
         light += uLightColor[i].rgb * max(dot(n, toLight), 0.0) * amount;
     }
 
-    vec3 color = albedo * light;
+    // A screen gives its own light: its picture as the camera saw it.
+    vec3 color = uTextured == 1 ? texture(uPicture, clamp(vUv, 0.0, 1.0)).rgb : albedo * light;
     if (uFog.z > 0.5) {
         float dist = length(vWorld - uEye);
         float span = uFog.y - uFog.x;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Matrix.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/CameraTargets.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ShapeRenderer.h"
 
@@ -37,6 +38,7 @@ public:
         surface_.pattern = material->pattern;
         surface_.patternColor = material->patternColor;
         surface_.patternScale = std::max(material->patternScale, kMinPatternScale);
+        surface_.texture = material->mainTexture;
     }
 
     void Add(Shape shape, const Mat4& model, engine::HandleId mesh = {}) {
@@ -128,45 +130,41 @@ void AddShapesOf(const engine::GameObject& object, const engine::Renderer& rende
 
 Vec3 Rgb(engine::Color c) { return {c.r, c.g, c.b}; }
 
-// The enabled camera drawing into a texture with the highest depth (the first of equals), or null.
-const engine::Camera* TelevisionCamera(const engine::World& world) {
-    const engine::Camera* best = nullptr;
-    for (const engine::Camera* camera : world.FindObjectsOfType<engine::Camera>()) {
-        if (!camera->enabled() || camera->targetTexture.empty()) continue;
-        if (best == nullptr || camera->depth > best->depth) best = camera;
-    }
-    return best;
-}
-
-}  // namespace
-
-std::optional<CameraView> MainCameraView(const engine::World& world, float aspect) {
-    const engine::Camera* camera = nullptr;
-    for (engine::GameObject* object : world.FindAllWithTag("MainCamera")) {
-        if (const auto* found = object->GetComponent<engine::Camera>(); found != nullptr && found->enabled()) {
-            camera = found;
-            break;
-        }
-    }
-    // While a television view has the screen (the player's camera off, its cameras drawing into
-    // the set's texture), the window shows that texture's picture: what the deepest of those
-    // cameras sees fills the window.
-    if (camera == nullptr) camera = TelevisionCamera(world);
-    if (camera == nullptr) return std::nullopt;
-    const engine::Transform& pose = camera->transform();
+// What a camera sees, for a picture of this aspect (width / height).
+CameraView ViewOf(const engine::World& world, const engine::Camera& camera, float aspect) {
+    const engine::Transform& pose = camera.transform();
     CameraView view;
     view.position = pose.position();
     view.forward = pose.forward();
     // The game's eye space looks down +z (left-handed); OpenGL's looks down -z: mirror z.
     const Mat4 eyeToWorld = Translate(view.position) * glm::mat4_cast(pose.rotation());
     view.view = Scale({1.0f, 1.0f, -1.0f}) * glm::inverse(eyeToWorld);
-    view.fovY = glm::radians(std::clamp(camera->fieldOfView, 1.0f, 179.0f));
-    const float nearPlane = std::max(camera->nearClipPlane, 0.001f);
-    const float farPlane = std::max(camera->farClipPlane, nearPlane * 2.0f);
+    view.fovY = glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f));
+    const float nearPlane = std::max(camera.nearClipPlane, 0.001f);
+    const float farPlane = std::max(camera.farClipPlane, nearPlane * 2.0f);
     view.projection = glm::perspective(view.fovY, std::max(aspect, 0.01f), nearPlane, farPlane);
-    view.effects = camera->effects;
+    view.effects = camera.effects;
     view.look = LookOf(world);
     return view;
+}
+
+}  // namespace
+
+std::optional<CameraView> MainCameraView(const engine::World& world, float aspect) {
+    const engine::Camera* camera = engine::ScreenCamera(world);
+    if (camera == nullptr) return std::nullopt;
+    return ViewOf(world, *camera, aspect);
+}
+
+std::vector<TextureView> TextureViews(const engine::World& world) {
+    constexpr float kAspect = static_cast<float>(kTextureViewWidth) / static_cast<float>(kTextureViewHeight);
+    std::vector<TextureView> out;
+    for (const engine::TextureCamera& target : engine::TextureCameras(world)) {
+        CameraView view = ViewOf(world, *target.camera, kAspect);
+        view.effects.clear();  // the picture on a screen is the camera's plain view
+        out.push_back({target.texture, std::move(view)});
+    }
+    return out;
 }
 
 std::vector<SceneDraw> CollectSceneDraws(const engine::World& world) {
@@ -214,15 +212,26 @@ std::vector<SceneLight> NearestLights(std::vector<SceneLight> lights, Vec3 eye, 
 
 SceneLook LookOf(const engine::World& world) {
     SceneLook look;
-    const engine::RenderSettings* settings = engine::RenderSettings::Find(world);
-    if (settings == nullptr) return look;
-    look.set = true;
-    look.ambient = Rgb(settings->ambientLight);
-    look.sky = engine::Color{settings->skyColor.r, settings->skyColor.g, settings->skyColor.b, 1.0f};
-    look.fog = settings->fog;
-    look.fogColor = Rgb(settings->fogColor);
-    look.fogStart = settings->fogStartDistance;
-    look.fogEnd = settings->fogEndDistance;
+    if (const engine::RenderSettings* settings = engine::RenderSettings::Find(world)) {
+        look.set = true;
+        look.ambient = Rgb(settings->ambientLight);
+        look.sky = engine::Color{settings->skyColor.r, settings->skyColor.g, settings->skyColor.b, 1.0f};
+        look.fog = settings->fog;
+        look.fogColor = Rgb(settings->fogColor);
+        look.fogStart = settings->fogStartDistance;
+        look.fogEnd = settings->fogEndDistance;
+    }
+    // A lightning flash lights up the clouds: the sky and the air far off take on its light.
+    Vec3 glow{0.0f};
+    for (const engine::Light* light : world.FindObjectsOfType<engine::Light>()) {
+        if (!light->enabled() || light->skyGlow <= 0.0f) continue;
+        glow += Rgb(light->color) * (std::min(light->skyGlow, 1.0f) * std::max(light->intensity, 0.0f));
+    }
+    if (glow != Vec3(0.0f)) {
+        const Vec3 sky = glm::min(Vec3(look.sky.r, look.sky.g, look.sky.b) + glow, Vec3(1.0f));
+        look.sky = engine::Color{sky.x, sky.y, sky.z, 1.0f};
+        look.fogColor = glm::min(look.fogColor + glow, Vec3(1.0f));
+    }
     return look;
 }
 

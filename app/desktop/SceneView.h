@@ -16,16 +16,21 @@
 // rotation and size in the object's frame; its mesh name and colliders play no part.
 // Lights. Every enabled Light on an active object; when there are more than the window shades
 // with, directional lights are kept first, then the ones whose reach comes nearest the camera.
-// Camera. The main camera (the first active object tagged "MainCamera" with an enabled Camera)
-// looks along its object's z axis with y up (left-handed, as the game's world is), with the
-// camera's vertical field of view and near and far planes. With no main camera, a television view
-// has the screen: the enabled camera drawing into a texture (a non-empty targetTexture) with the
-// highest depth is drawn full-window instead, standing for the picture on the television's screen. The scene's RenderSettings (its ambient
-// light, sky colour and fog; engine/render/RenderSettings.h) come with the view.
+// Camera. The window shows the screen camera (engine/render/CameraTargets.h): the main camera (the
+// first active object tagged "MainCamera" with an enabled Camera drawing to the screen), or while
+// it is off the deepest other camera drawing to the screen. It looks along its object's z axis
+// with y up (left-handed, as the game's world is), with the camera's vertical field of view and
+// near and far planes. The scene's RenderSettings (its ambient light, sky colour and fog;
+// engine/render/RenderSettings.h) come with the view, the sky and fog brightened by the lights
+// that glow in the sky (Light::skyGlow) while they are on.
+// Render textures. Each camera drawing into a texture is a texture view of its own, drawn at
+// kTextureViewWidth × kTextureViewHeight before the window's view; a shape whose material names
+// that texture as its main texture shows the picture (see the draw's `texture`).
 #pragma once
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -59,6 +64,10 @@ struct SceneDraw {
     engine::MaterialPattern pattern = engine::MaterialPattern::None;  ///< worked out from world positions
     engine::Color patternColor{0.0f, 0.0f, 0.0f, 1.0f};  ///< the pattern's second colour
     float patternScale = 1.0f;         ///< metres, at least kMinPatternScale
+    /// The material's main texture name, "" for none. While a camera draws into a render texture
+    /// of that name, the shape shows its picture on each face, unlit (a screen gives its own
+    /// light); otherwise it is drawn in its colour, as a screen that is off.
+    std::string texture;
 };
 
 /// The smallest pattern size drawn, metres (a material's smaller or negative scale is drawn at this).
@@ -97,9 +106,23 @@ struct CameraView {
     SceneLook look;                    ///< the scene's ambient light, sky and fog
 };
 
-/// The main camera's view for a window of this aspect (width / height > 0), or none when the
-/// scene has no main camera.
+/// The window's view for a window of this aspect (width / height > 0): the screen camera's, or
+/// none when no camera draws to the screen.
 std::optional<CameraView> MainCameraView(const engine::World& world, float aspect);
+
+/// The size render textures are drawn at, pixels: the shape of a television screen.
+inline constexpr int kTextureViewWidth = 320;
+inline constexpr int kTextureViewHeight = 180;
+
+/// A render texture to draw before the window's view, and the view of the camera whose picture
+/// it holds (at the texture's aspect, without the camera's screen effects).
+struct TextureView {
+    std::string texture;
+    CameraView camera;
+};
+
+/// The render textures cameras draw into this frame (engine::TextureCameras), in that order.
+std::vector<TextureView> TextureViews(const engine::World& world);
 
 /// Every shape to draw, in hierarchy order.
 std::vector<SceneDraw> CollectSceneDraws(const engine::World& world);
@@ -112,7 +135,9 @@ std::vector<SceneLight> CollectLights(const engine::World& world);
 /// every light that reaches the eye counts as nearest), ties in the given order.
 std::vector<SceneLight> NearestLights(std::vector<SceneLight> lights, engine::Vec3 eye, std::size_t count);
 
-/// The scene's look: its first enabled RenderSettings on an active object, or the defaults.
+/// The scene's look: its first enabled RenderSettings on an active object, or the defaults, with
+/// the sky and fog colours raised by each enabled light's skyGlow share of its colour × intensity
+/// (each channel at most 1).
 SceneLook LookOf(const engine::World& world);
 
 /// A world point in window pixels (top-left origin) and its distance in front of the camera

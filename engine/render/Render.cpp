@@ -130,7 +130,8 @@ void Light::Describe(TypeBuilder<Light>& t) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("range", &Light::range)
-        .Field("spotAngle", &Light::spotAngle);
+        .Field("spotAngle", &Light::spotAngle)
+        .Field("skyGlow", &Light::skyGlow);
 }
 
 void Camera::Describe(TypeBuilder<Camera>& t) {

@@ -45,7 +45,7 @@ struct EnumNames<MaterialPattern> {
 struct Material {
     std::string shader = "Standard";
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    std::string mainTexture;  ///< texture name, "" for none
+    std::string mainTexture;  ///< texture name, "" for none; a render texture shows its camera's picture
     MaterialPattern pattern = MaterialPattern::None;
     Color patternColor{0.0f, 0.0f, 0.0f, 1.0f};  ///< the pattern's second colour (alpha unused)
     /// Metres: the size of one tile, board or stripe (> 0; the window draws at least 1 cm).
@@ -94,6 +94,10 @@ public:
     float intensity = 1.0f;
     float range = 10.0f;     ///< metres (spot and point)
     float spotAngle = 30.0f; ///< degrees (spot)
+    /// The share (0..1) of this light, colour × intensity, that the sky and the distance fog take
+    /// on while the light is on, as the clouds light up in a lightning flash; 0 leaves them as
+    /// the scene sets them.
+    float skyGlow = 0.0f;
     static void Describe(TypeBuilder<Light>& t);
 };
 
@@ -106,7 +110,9 @@ public:
     float nearClipPlane = 0.3f;   ///< metres
     float farClipPlane = 1000.0f; ///< metres
     int depth = 0;                ///< drawing order among cameras
-    std::string targetTexture;    ///< render texture name, "" draws to the screen
+    /// Render texture name: the camera draws into it instead of the window (engine/render/
+    /// CameraTargets.h); "" draws to the screen.
+    std::string targetTexture;
     /// Screen effects run over the drawn scene in this order (ScreenEffect.h); scene files list
     /// them under "effects".
     std::vector<ScreenEffect> effects;

@@ -21,6 +21,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/UiLayout.h"
+#include "game/player/InputControl.h"
 #include "game/progress/FPSPlayer.h"
 #include "tests/app/PlaySession.h"
 
@@ -187,11 +188,25 @@ struct ShownScreen {
     std::function<void(PlaySession&)> bringUp;
 };
 
+// A level that opens with a cinematic gives the player control, the pause key with it, at its
+// end: about 24 s after the load, the helicopter's fall being in slow motion.
+void AwaitControl(PlaySession& play) {
+    const auto* input = play.Find("Player")->GetComponent<player::InputControl>();
+    ASSERT_NE(input, nullptr);
+    for (int i = 0; i < 60 * 40 && !input->enabled(); ++i) play.Frames(1);
+    ASSERT_TRUE(input->enabled());
+}
+
 const std::vector<ShownScreen>& Screens() {
     static const std::vector<ShownScreen> screens = {
-        {"the pause menu", "Player/HUD/PauseMenu/Main", {}, [](PlaySession& play) { play.Press("Pause"); }},
+        {"the pause menu", "Player/HUD/PauseMenu/Main", {},
+         [](PlaySession& play) {
+             AwaitControl(play);
+             play.Press("Pause");
+         }},
         {"the quit question", "Player/HUD/PauseMenu/NoBack", {},
          [](PlaySession& play) {
+             AwaitControl(play);
              play.Press("Pause");
              EXPECT_TRUE(play.Tap("Player/HUD/PauseMenu/Main/Quit").pressed);
          }},

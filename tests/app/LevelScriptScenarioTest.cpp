@@ -1,8 +1,9 @@
 // Runner scenarios of the level scripts on the real play scenes (docs/SCENARIOS.md, "Level
-// scripts"): the Gallery's cinematic keeps the player's input off for its length and
-// hands the camera back; the House's ambush releases its enemies once; ten enemy hits on the
-// child show the lost screen 1.5 s after the tenth; the child reaching the escape zone writes
-// "Kid" = 1; the Office's keypad opens its safe on the right code and does nothing on a wrong one.
+// scripts"): the Gallery's opening cinematic keeps the player's input off from the level's load
+// for its length and hands the camera back; the House's ambush releases its enemies once; ten
+// enemy hits on the child show the lost screen 1.5 s after the tenth; the child reaching the
+// escape zone writes "Kid" = 1; the Office's keypad opens its safe on the right code and does
+// nothing on a wrong one.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -43,11 +44,9 @@ bool FramesUntil(PlaySession& play, F done, int frames) {
 
 float Flat(engine::Vec3 a, engine::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-TEST(LevelScriptScenario, TheCinematicKeepsInputOffForItsLengthAndHandsTheCameraBack) {
+TEST(LevelScriptScenario, TheOpeningCinematicKeepsInputOffFromTheLoadForItsLengthAndHandsTheCameraBack) {
     PlaySession play{"Gallery"};
     ASSERT_TRUE(play.ok());
-    play.Frames(10);
-    ASSERT_TRUE(play.Tap("Player/HUD/VideoPanel/NoThanks").pressed);
     engine::GameObject* player = play.Find("Player");
     ASSERT_NE(player, nullptr);
     auto* input = player->GetComponent<player::InputControl>();
@@ -55,21 +54,23 @@ TEST(LevelScriptScenario, TheCinematicKeepsInputOffForItsLengthAndHandsTheCamera
     ASSERT_NE(input, nullptr);
     ASSERT_NE(mover, nullptr);
     const engine::Ref<engine::GameObject> barricade = play.Find("GalleryEvents/Barricade");
-    const engine::Ref<engine::GameObject> cinematic = play.Find("GalleryEvents/Cinematic");
-    ASSERT_NE(cinematic, nullptr);
-    EXPECT_FALSE(cinematic->activeSelf());
-
-    // The player walks into the hall; the cinematic takes the input as the trigger is crossed.
-    play.input().SetButton("Forward", true);
-    ASSERT_TRUE(FramesUntil(play, [&] { return !input->enabled(); }, 60 * 10));
-    const double started = Now(play);
     const engine::Ref<engine::GameObject> golem = play.Find("GalleryEvents/Golem");
-    ASSERT_NE(golem, nullptr) << "the cinematic's enemy is shown";
-    play.Frames(30);  // the walk's own momentum dies down
-    const engine::Vec3 held = player->transform().position();
+    ASSERT_NE(golem, nullptr);
+    EXPECT_TRUE(golem->activeInHierarchy()) << "the cinematic's enemy is shown as the level loads";
+    EXPECT_FALSE(input->enabled()) << "the player has no control from the first frame";
 
-    ASSERT_TRUE(FramesUntil(play, [&] { return input->enabled(); }, 60 * 60));
-    EXPECT_NEAR(Now(play) - started, 10.1, 0.05) << "game time: the slow motion stretches it in real time";
+    // The offer is declined and Forward held: nobody moves until the cinematic is over.
+    play.Frames(10);
+    ASSERT_TRUE(play.Tap("Player/HUD/VideoPanel/NoThanks").pressed);
+    play.input().SetButton("Forward", true);
+    const engine::Vec3 held = player->transform().position();
+    double moverOn = -1.0;
+    ASSERT_TRUE(FramesUntil(play, [&] {
+        if (mover->enabled() && moverOn < 0.0) moverOn = Now(play);
+        return input->enabled();
+    }, 60 * 60));
+    EXPECT_NEAR(Now(play), 10.1, 0.05) << "game time from the load: the slow motion stretches it in real time";
+    EXPECT_NEAR(Now(play) - moverOn, 0.1, 0.03) << "the camera mover has the view for the last 0.1 s";
     EXPECT_LT(Flat(player->transform().position(), held), 0.05f) << "held Forward moved nobody meanwhile";
     EXPECT_FALSE(mover->enabled()) << "the camera is the player's again";
     play.Frames(1);
