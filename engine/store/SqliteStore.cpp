@@ -4,7 +4,8 @@
 // transaction, and its commit is in the WAL (in the operating system's hands) before the call
 // returns, so a crashed or killed game loses no write that returned. A power loss may drop the
 // last writes before the next checkpoint; that is accepted for a phone game's progress, in
-// exchange for no fsync per write.
+// exchange for no fsync per write. Writes the disk refused wait in memory and go with the next
+// write, all in one transaction.
 #include <climits>
 #include <cstdint>
 #include <functional>
