@@ -224,8 +224,16 @@ StoreOpenResult OpenSqliteStore(const std::filesystem::path& file) {
         return Failed(
             fmt::format("cannot read the progress store {}: {}", file.string(), check.reason));
     }
-    // A folder the game cannot write (a read-only medium): it plays on what the file holds.
-    if (!attempt.lock.Held()) return OpenUnwritable(file, check.kind, attempt.error, {});
+    if (!attempt.lock.Held()) {
+        // A folder that is not there (and cannot be made) is a wrong path, not a store.
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        if (!std::filesystem::is_directory(folder, ec)) {
+            return Failed(fmt::format("cannot open the progress store {}: {}", file.string(),
+                                      attempt.error));
+        }
+        // A folder the game cannot write (a read-only medium): it plays on what the file holds.
+        return OpenUnwritable(file, check.kind, attempt.error, {});
+    }
 
     StoreOpenResult result;
     if (check.kind == StoreFileKind::kBad) {
