@@ -68,7 +68,7 @@ FUZZ_TARGETS=(host_message scene_file script recording settings store)
 # GAME_FUZZ_SECONDS (600, or 60 with --smoke) with a fixed seed. New inputs go to the build
 # tree's corpus, crashes to build/fuzz/crashes/; the run fails when a target finds one.
 fuzz() {
-    local seconds="${GAME_FUZZ_SECONDS:-600}" wanted=() name status=0
+    local seconds="${GAME_FUZZ_SECONDS:-600}" wanted=() name status=0 summary=()
     while [[ $# -gt 0 ]]; do
         case "$1" in
         --smoke) seconds="${GAME_FUZZ_SECONDS:-60}" ;;
@@ -89,6 +89,7 @@ fuzz() {
         mkdir -p "$dir/corpus/$name"
         say "fuzzing $name for $seconds s"
         local log="$dir/fuzz-$name.log"
+        touch "$log.start"  # findings of this run are the crash files newer than it
         if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             "$dir/fuzz/fuzz_$name" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
             -print_final_stats=1 -artifact_prefix="$dir/crashes/$name-" \
@@ -97,10 +98,16 @@ fuzz() {
             tail -n 30 "$log" >&2
             status=1
         fi
-        local runs
+        local runs messages findings line
         runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
-        say "fuzz_$name: $runs inputs in $seconds s"
+        messages=$(grep -o 'stat::host_messages: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
+        findings=$(find "$dir/crashes" -maxdepth 1 -name "$name-*" -newer "$log.start" | wc -l)
+        line="fuzz_$name: $runs inputs${messages:+ ($messages host messages)} in $seconds s, $findings findings"
+        say "$line"
+        summary+=("$line")
     done
+    say "fuzzing done:"
+    printf '  %s\n' "${summary[@]}" >&2
     return $status
 }
 

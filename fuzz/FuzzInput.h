@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <unistd.h>
 
 namespace fuzz {
@@ -39,6 +42,15 @@ inline std::string_view NextLine(std::string_view& rest) {
     const std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     return line;
+}
+
+/// Stops the run (a finding) when a message is not one line: empty, or spread over several.
+/// (Whether it is clear is for a reader: see the audit of the host message target.)
+inline void RequireOneLine(std::string_view what, std::string_view message) {
+    if (!message.empty() && message.find('\n') == std::string_view::npos) return;
+    std::fprintf(stderr, "%.*s is not one clear line: [%.*s]\n", static_cast<int>(what.size()), what.data(),
+                 static_cast<int>(message.size()), message.data());
+    std::abort();
 }
 
 }  // namespace fuzz

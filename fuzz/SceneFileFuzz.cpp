@@ -1,6 +1,6 @@
 // fuzz/SceneFileFuzz.cpp: scene files as hostile as they come, checked and (when they pass)
 // loaded with the game's real templates, clips and sounds, and played for two frames. A bad file
-// must be one clear error; a good one must play.
+// must be one clear error on one line; a good one must play, and every line it logs is one line.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -52,12 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = lab.root / "scenes" / "Fuzz.json";
     fuzz::WriteFile(file, fuzz::AsText(data, size));
     lab.content->Forget(file);
-    if (!lab.content->CheckScene("Fuzz")) {
-        if (lab.world->LoadSceneNow("Fuzz")) {
-            lab.world->RunFrame(1.0f / 60.0f);
-            lab.world->RunFrame(1.0f / 60.0f);
-        }
+    if (const auto problem = lab.content->CheckScene("Fuzz")) {
+        fuzz::RequireOneLine("a scene file's error", problem->Describe());
+    } else if (lab.world->LoadSceneNow("Fuzz")) {
+        lab.world->RunFrame(1.0f / 60.0f);
+        lab.world->RunFrame(1.0f / 60.0f);
     }
+    for (const engine::LogLine& line : engine::Log::Lines()) fuzz::RequireOneLine("a log line", line.text);
     engine::Log::Clear();
     return 0;
 }

@@ -16,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path file = dir / "progress.db";
     fuzz::WriteFile(file, fuzz::AsText(data, size));
     engine::StoreOpenResult opened = engine::OpenSqliteStore(file);
-    if (!opened.store) return 0;  // refused with its reason: nothing to use
+    if (!opened.store) {  // refused with its reason: nothing to use
+        fuzz::RequireOneLine("the store's error", opened.error);
+        return 0;
+    }
+    if (!opened.notice.empty()) fuzz::RequireOneLine("the store's notice", opened.notice);
     for (const engine::StoreEntry& entry : opened.store->Entries()) (void)entry;
     opened.store->SetInt("Gold", opened.store->GetInt("Gold") + 1);
     opened.store->SetString("Probe", "探针");

@@ -1,7 +1,12 @@
 // engine/host/HostBridge.cpp: recording calls, queueing host messages, delivering them.
 #include "engine/host/HostBridge.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -48,25 +53,52 @@ void HostBridge::DeliverHostMessages(World& world) {
     for (const HostMessage& message : batch) Deliver(world, message);
 }
 
+namespace {
+
+// A name from the host as a log line shows it: control bytes (a line break, an escape that
+// would drive the terminal) written as \xNN, so that the line stays one readable line.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
 void HostBridge::Deliver(World& world, const HostMessage& message) const {
     GameObject* target = world.Find(message.object);
     if (target == nullptr) {
-        Log::Warningf("host message {}.{} for missing object \"{}\" dropped", message.object,
-                      message.method, message.object);
+        Log::Warningf("host message {}.{} for missing object \"{}\" dropped", Shown(message.object),
+                      Shown(message.method), Shown(message.object));
+        return;
+    }
+    const auto& components = target->components();
+    if (std::none_of(components.begin(), components.end(), [&](const auto& component) {
+            return component->type().FindOperation(message.method) != nullptr;
+        })) {
+        Log::Warningf("host message {}.{} dropped: nothing on \"{}\" takes \"{}\"", Shown(message.object),
+                      Shown(message.method), Shown(message.object), Shown(message.method));
         return;
     }
     // A bad or early message from the host must not end the game: it fails on its own.
     try {
         target->SendMessage(message.method, Value(message.arg));
     } catch (const std::exception& e) {
-        Log::Errorf("host message {}.{}(\"{}\") failed: {}", message.object, message.method,
-                    message.arg, e.what());
+        Log::Errorf("host message {}.{}(\"{}\") failed: {}", Shown(message.object), Shown(message.method),
+                    Shown(message.arg), e.what());
     } catch (const ValueError& e) {
-        Log::Errorf("host message {}.{}(\"{}\") failed: {}", message.object, message.method,
-                    message.arg, e.message);
+        Log::Errorf("host message {}.{}(\"{}\") failed: {}", Shown(message.object), Shown(message.method),
+                    Shown(message.arg), e.message);
     } catch (...) {
-        Log::Errorf("host message {}.{}(\"{}\") failed: unknown error", message.object,
-                    message.method, message.arg);
+        Log::Errorf("host message {}.{}(\"{}\") failed: unknown error", Shown(message.object),
+                    Shown(message.method), Shown(message.arg));
     }
 }
 

@@ -1,6 +1,8 @@
 // engine/store/Sqlite.cpp: owning handles and small helpers over the SQLite C API.
 #include "engine/store/Sqlite.h"
 
+#include <string>
+
 namespace engine::sqlite {
 
 Opened Open(const std::filesystem::path& file, int flags) {
@@ -15,6 +17,26 @@ Opened Open(const std::filesystem::path& file, int flags) {
     }
     sqlite3_extended_result_codes(raw, 1);
     return opened;
+}
+
+Opened OpenForReading(const std::filesystem::path& file) {
+    Opened opened = Open(file, SQLITE_OPEN_READONLY);
+    if (!opened.db) return opened;
+    Statement probe = Prepare(opened.db.get(), "SELECT count(*) FROM sqlite_schema");
+    const int rc = probe ? sqlite3_step(probe.get()) : sqlite3_extended_errcode(opened.db.get());
+    probe.reset();
+    if ((rc & 0xff) != SQLITE_CANTOPEN) return opened;
+    // The journal of a database in WAL mode could not be opened beside it: read it as it is.
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    return Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 Statement Prepare(sqlite3* db, std::string_view sql) {

@@ -36,6 +36,11 @@ struct Opened {
 /// Opens `file` with sqlite3_open_v2 `flags` (extended result codes on).
 Opened Open(const std::filesystem::path& file, int flags);
 
+/// Opens `file` for reading only. A file on a medium that takes no writes cannot start the
+/// journal a reader needs; it is then opened as unchanging (no locks, no journal). Check the
+/// first read: failures show there.
+Opened OpenForReading(const std::filesystem::path& file);
+
 /// Prepares one statement kept for repeated use; null on failure (see sqlite3_errmsg).
 Statement Prepare(sqlite3* db, std::string_view sql);
 

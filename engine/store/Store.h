@@ -31,8 +31,8 @@ public:
     virtual bool HasKey(std::string_view key) const = 0;
     /// Every key with its value, sorted by key in byte order (for reports and tests).
     virtual std::vector<StoreEntry> Entries() const = 0;
-    /// The last write failure of this run (disk full, I/O error), empty when none. A failed
-    /// write still reads back in this run; only saving it failed.
+    /// Why writes of this run are not saved now (disk full, I/O error, a read-only store),
+    /// empty while every write is saved. An unsaved write still reads back in this run.
     virtual const std::string& LastError() const = 0;
 };
 
@@ -63,7 +63,8 @@ private:
 struct StoreOpenResult {
     /// The open store; null only when opening failed (see `error`).
     std::unique_ptr<Store> store;
-    /// Non-empty when a bad file was moved aside and a fresh store started (tell the player).
+    /// Non-empty when a bad file was moved aside and a fresh store started, or when the store
+    /// cannot be written (tell the player, one line).
     std::string notice;
     /// Where the bad file was moved to, when `notice` is set (the game may word its own message).
     std::filesystem::path moved_aside;
@@ -74,6 +75,12 @@ struct StoreOpenResult {
 /// Opens (or creates) the SQLite store at `file`, creating its directory as needed. While the
 /// store lives it holds an exclusive lock on `<file>.lock`. A file that is not a valid store is
 /// moved aside to `<file>.corrupt-N` (never overwritten) and a fresh store is started.
+///
+/// A write the disk refuses (full, failing) is kept in memory and one warning is logged; every
+/// unsaved write is tried again with each later one, so it is saved once the disk has room (one
+/// line says so), or a warning at closing counts what was lost. A store that cannot be written
+/// at all (a read-only folder or medium) opens with what the file holds, keeps this run's writes
+/// in memory only, and says so in `notice`.
 StoreOpenResult OpenSqliteStore(const std::filesystem::path& file);
 
 /// The default store file: $GAME_STORE if set, else $XDG_DATA_HOME/horror-shooter/progress.db,

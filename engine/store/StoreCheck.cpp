@@ -89,7 +89,7 @@ StoreFileCheck CheckStoreFile(const std::filesystem::path& file) {
         if (header.kind != StoreFileKind::kStore) return header;
     }
 
-    const sqlite::Opened opened = sqlite::Open(file, SQLITE_OPEN_READONLY);
+    const sqlite::Opened opened = sqlite::OpenForReading(file);
     if (!opened.db) return {StoreFileKind::kUnknown, opened.message};
     sqlite3* db = opened.db.get();
     // Closing the last connection would otherwise fold a foreign WAL into the foreign file.

@@ -94,6 +94,32 @@ TEST_F(HostTest, MessageForMissingObjectIsLoggedAndDropped) {
     EXPECT_EQ(Log::ProblemCount(), 2u);
 }
 
+TEST_F(HostTest, EveryDroppedMessageIsOneReadableWarning) {
+    world.CreateObject("AndroidObj").AddComponent<HostReceiver>();
+    struct Case {
+        const char* object;
+        const char* method;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        // an object that is there but takes no such message
+        {"AndroidObj", "AdSucess", "host message AndroidObj.AdSucess dropped: nothing on \"AndroidObj\" takes \"AdSucess\""},
+        {"AndroidObj", "", "host message AndroidObj. dropped: nothing on \"AndroidObj\" takes \"\""},
+        // control bytes from the host are shown, not sent to the terminal
+        {"Andr\roid\x1b[2J", "Go", "host message Andr\\x0doid\\x1b[2J.Go for missing object \"Andr\\x0doid\\x1b[2J\" dropped"},
+        {"AndroidObj", "Ad\x7f\x01", "host message AndroidObj.Ad\\x7f\\x01 dropped: nothing on \"AndroidObj\" takes \"Ad\\x7f\\x01\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        Log::Clear();
+        bridge.Post(c.object, c.method, "1");
+        Frames(1);
+        EXPECT_EQ(LogLines(LogLevel::Warning), std::vector<std::string>{c.warning});
+        EXPECT_EQ(Log::Lines().size(), 1u);
+    }
+    EXPECT_TRUE(Journal().empty());
+}
+
 TEST_F(HostTest, ThrowingReceiverFailsOnlyItsOwnMessage) {
     world.CreateObject("AndroidObj").AddComponent<HostReceiver>();
     world.CreateObject("ticker").AddComponent<FrameNoter>();
