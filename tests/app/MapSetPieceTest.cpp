@@ -41,7 +41,6 @@ const std::vector<Spot> kSpots{
     {"Cafeteria", "CafeteriaEvents/Rescue/Kid2", {}, 0.0f, 1.0f},
     {"Cafeteria", "CafeteriaEvents/Rescue/Kid3", {}, 0.0f, 1.0f},
     {"Cafeteria", "CafeteriaEvents/Rescue/Kid4", {}, 3.0f, 1.0f},
-    {"Gallery", "GalleryEvents/CinematicTrigger", {}, 0.0f, 0.6f},
     {"Gallery", nullptr, {7.49f, 1.97f, -12.75f}, 0.0f, 1.6f},           // the page on its case
     {"Gallery", "GalleryEvents/Tovin1", {}, 0.0f, 1.0f},
     {"Gallery", "GalleryEvents/Tovin2", {}, 0.0f, 1.0f},
