@@ -17,6 +17,7 @@ void GameObject::SetName(std::string name) {
 
 void GameObject::SetTag(std::string tag) {
     tag_ = std::move(tag);
+    world_->TagGiven(*this);
     world_->LayoutChanged();
 }
 

@@ -151,6 +151,7 @@ GameObject& World::CreateTemplate(std::string name) {
 GameObject& World::CopyTree(const GameObject& original, Transform* parent, CopyMap& map) {
     GameObject& copy = NewObject(original.name_);
     copy.tag_ = original.tag_;
+    TagGiven(copy);
     copy.layer_ = original.layer_;
     copy.activeSelf_ = original.activeSelf_;
     const Transform& from = *original.transform_;
@@ -552,7 +553,46 @@ std::vector<GameObject*> World::FindAll(std::string_view name) const {
     return out;
 }
 
+namespace {
+constexpr std::string_view kUntagged = "Untagged";
+}  // namespace
+
+void World::TagGiven(GameObject& object) {
+    if (object.tag_ == kUntagged) return;
+    auto& holders = tagged_[object.tag_];
+    for (const Ref<GameObject>& held : holders) {
+        if (held.get() == &object) return;
+    }
+    holders.emplace_back(object);
+}
+
+const std::vector<Ref<GameObject>>& World::TagHolders(std::string_view tag) const {
+    static const std::vector<Ref<GameObject>> none;
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return none;
+    std::erase_if(it->second, [&](const Ref<GameObject>& held) {
+        const GameObject* go = held.get();
+        return go == nullptr || go->tag_ != tag;
+    });
+    return it->second;
+}
+
+// The lookups by tag walk the whole scene; most tags are held by one object or none, so the
+// holders say the answer without a walk unless two or more of them are in the scene and active
+// (then only the walk knows their hierarchy order).
 GameObject* World::FindWithTag(std::string_view tag) const {
+    if (tag != kUntagged) {
+        GameObject* only = nullptr;
+        int shown = 0;
+        for (const Ref<GameObject>& held : TagHolders(tag)) {
+            GameObject* go = held.get();
+            if (go->activeInHierarchy_ && !go->isTemplate_) {
+                only = go;
+                ++shown;
+            }
+        }
+        if (shown <= 1) return only;
+    }
     GameObject* found = nullptr;
     VisitActive([&](GameObject& go) {
         if (go.tag_ == tag) found = &go;
@@ -563,6 +603,14 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
+    if (tag != kUntagged) {
+        for (const Ref<GameObject>& held : TagHolders(tag)) {
+            GameObject* go = held.get();
+            if (go->activeInHierarchy_ && !go->isTemplate_) out.push_back(go);
+        }
+        if (out.size() <= 1) return out;
+        out.clear();
+    }
     VisitActive([&](GameObject& go) {
         if (go.tag_ == tag) out.push_back(&go);
         return true;

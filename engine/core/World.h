@@ -207,6 +207,11 @@ private:
     }
 
     void LayoutChanged() { ++layoutVersion_; }
+    // Notes an object whose tag was just set, so the tag lookups can skip the scene walk.
+    void TagGiven(GameObject& object);
+    // The live objects that hold this tag, scene and templates, active or not, in no order;
+    // entries of objects destroyed or tagged otherwise since are dropped here.
+    const std::vector<Ref<GameObject>>& TagHolders(std::string_view tag) const;
     void SetObjectActive(GameObject& object, bool active);
     void RefreshActivation(GameObject& top);
     void ComponentAttached(Component& component);
@@ -254,6 +259,8 @@ private:
     std::uint64_t nextSequence_ = 1;
     std::uint64_t layoutVersion_ = 0;
     int batchDepth_ = 0;
+    // Objects given a tag other than "Untagged", by tag (see TagGiven, TagHolders).
+    mutable std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> tagged_;
 };
 
 template <class F>

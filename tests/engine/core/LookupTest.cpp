@@ -28,6 +28,42 @@ TEST_F(CoreTest, SceneLookupsSeeActiveObjectsOnly) {
     EXPECT_EQ(world.Find("Unlock"), &b);
 }
 
+// The tag lookups answer from the objects that hold a tag; the answer must follow every way a
+// tag is won or lost: set again, copied from a template, the holder switched off or destroyed,
+// and two holders in hierarchy order.
+TEST_F(CoreTest, TagLookupsFollowTagsActivationCopiesAndDestruction) {
+    using Found = std::vector<GameObject*>;
+    GameObject& later = world.CreateObject("Later");
+    GameObject& house = world.CreateObject("House");
+    GameObject& camera = world.CreateObject("Camera", &house.transform());
+    camera.SetTag("MainCamera");
+    GameObject& prefab = world.CreateTemplate("Spare");
+    prefab.SetTag("MainCamera");
+    EXPECT_EQ(world.FindWithTag("MainCamera"), &camera) << "a template is never found";
+
+    camera.SetTag("Player");
+    camera.SetTag("MainCamera");
+    EXPECT_EQ(world.FindAllWithTag("MainCamera"), Found{&camera}) << "tagged twice, found once";
+
+    GameObject& copy = world.Instantiate(prefab, &later.transform());
+    EXPECT_EQ(world.FindAllWithTag("MainCamera"), (Found{&copy, &camera})) << "hierarchy order";
+    EXPECT_EQ(world.FindWithTag("MainCamera"), &copy);
+
+    copy.SetActive(false);
+    EXPECT_EQ(world.FindWithTag("MainCamera"), &camera);
+    camera.SetTag("Untagged");
+    EXPECT_EQ(world.FindWithTag("MainCamera"), nullptr);
+    EXPECT_EQ(world.FindAllWithTag("Untagged"), (Found{&later, &house, &camera}));
+
+    copy.SetActive(true);
+    EXPECT_EQ(world.FindWithTag("MainCamera"), &copy);
+    world.Destroy(later);
+    EXPECT_EQ(world.FindWithTag("MainCamera"), &copy) << "destruction waits for the frame's end";
+    Frames(1);
+    EXPECT_EQ(world.FindWithTag("MainCamera"), nullptr);
+    EXPECT_EQ(world.FindAllWithTag("MainCamera"), Found{});
+}
+
 TEST_F(CoreTest, PathsAndChildLookupsIncludeInactiveObjectsWhenAsked) {
     GameObject& canvas = world.CreateObject("Canvas");
     GameObject& panel = world.CreateObject("UnlockPanel", &canvas.transform());
