@@ -83,7 +83,7 @@ TEST_F(BotRuns, TheBotWinsLevelOneOfEveryMap) {
 
 TEST_F(BotRuns, TheBotWinsTheThirdSurvivalLevelOfTheHouseByItsKills) {
     // Survival goes on with Next to the levels after the first, each with a higher target: level 3
-    // asks 1100, more than the whole wave of 24 zombies and 6 robots paid.
+    // asks 1100, paid by kills only, so the wave has to bring that many NPCs that pay.
     RunOptions options = Level(0, 3, 900.0);
     options.setInts = {{"SurvivalMode", 1}};
     const Json report = Run(options);
