@@ -94,6 +94,19 @@ TEST_F(BotRuns, TheBotWinsTheThirdSurvivalLevelOfTheHouseByItsKills) {
     EXPECT_GE(std::stoi(kills[0].get<std::string>()), 15) << "at 25 to 75 a kill";
 }
 
+TEST_F(BotRuns, TheBotHealsOnAFarHealthKitAndWinsTheSixthSurvivalLevelOfTheOffice) {
+    // The waves wear the bot's health down; the kit it saw is across the map, and on its way
+    // there it fights whatever comes: it keeps going while it gets nearer, takes the kit and wins.
+    RunOptions options = Level(1, 6, 900.0);
+    options.setInts = {{"SurvivalMode", 1}};
+    const Json report = Run(options);
+    EXPECT_TRUE(Won(report)) << report["store"].dump();
+    EXPECT_EQ(report["store"]["Gold"], 1700);
+    int healed = 0;
+    for (const Json& sound : report["sounds"]) healed += sound["clip"] == "pickupHealth" ? 1 : 0;
+    EXPECT_GE(healed, 1) << "a health kit taken";
+}
+
 TEST_F(BotRuns, ANonStopRunNeverMovesTheProgressCounter) {
     // Started from the main menu's button (open once the counter reaches 50), and, with the keys
     // the button writes, from a counter a story win at these levels would raise. The bot plays on
