@@ -21,16 +21,20 @@ namespace bot {
 namespace {
 
 // Distances, metres: a gun in hand keeps an NPC between kTooClose and kFarEnough; furniture is
-// shot from kShootFrom or nearer, struck from kSwingFrom; a pickup is taken from kTakeFrom.
+// shot from kShootFrom or nearer, struck from kSwingFrom; a pickup is taken standing kTakeFrom
+// from it along the ground.
 constexpr float kTooClose = 6.0f;
 constexpr float kFarEnough = 14.0f;
 constexpr float kShootFrom = 7.0f;
 constexpr float kSwingFrom = 1.4f;
-constexpr float kTakeFrom = 1.6f;
+constexpr float kTakeFrom = 1.0f;
+// How near the eye must be to a pickup to take it with the use action, metres (its reach is 2.5).
+constexpr float kUseFrom = 2.4f;
 // Health below which a health pickup it has seen is worth walking to.
 constexpr float kWantsHealth = 60.0f;
-// Seconds it tries to reach a thing before giving it up.
+// Seconds it tries to reach a thing without coming kCloser metres nearer before giving it up.
 constexpr double kGiveUpAfter = 15.0;
+constexpr float kCloser = 1.0f;
 // Seconds between weapon switches (a switch takes 0.87 s).
 constexpr double kSwitchEvery = 1.5;
 // The guns by the bot's liking: the rifles, the MP5, the shotgun, the pistol, then the sniper
@@ -202,7 +206,13 @@ void Bot::Act(engine::World& /*world*/, double now, Hands& hands) {
     if (goal_.get() != target->object.get()) {
         goal_ = target->object;
         goalSince_ = now;
-    } else if (now - goalSince_ > kGiveUpAfter) {
+        closerAt_ = now;
+        closest_ = engine::math::Distance(feet_, target->point);
+    } else if (const float d = engine::math::Distance(feet_, target->point); d < closest_ - kCloser) {
+        // Still getting nearer, however far it had to go round the fights on the way.
+        closest_ = d;
+        closerAt_ = now;
+    } else if (now - closerAt_ > kGiveUpAfter) {
         std::erase_if(givenUp_, [](const engine::Ref<engine::GameObject>& given) { return !given; });
         givenUp_.push_back(goal_);
         goal_ = {};
@@ -214,7 +224,7 @@ void Bot::Act(engine::World& /*world*/, double now, Hands& hands) {
     }
     Fetch(*target, now, hands);
     // On the way to health it keeps shooting at what comes near, until the pickup is in reach.
-    if (enemy != nullptr && engine::math::Distance(eye_, target->point) > kTakeFrom + 1.0f) Shoot(*enemy, hands);
+    if (enemy != nullptr && engine::math::Distance(eye_, target->point) > kUseFrom) Shoot(*enemy, hands);
 }
 
 void Bot::Shoot(const Sighting& enemy, Hands& hands) {
@@ -261,14 +271,18 @@ void Bot::Break(const Sighting& furniture, double now, Hands& hands) {
 
 void Bot::Fetch(const Sighting& pickup, double now, Hands& hands) {
     const float distance = engine::math::Distance(eye_, pickup.point);
-    if (distance > kTakeFrom) hands.walk = walker_.Toward(feet_, pickup.point, now);
+    // A pickup on the floor is solid: the body stops short of it, so it walks until it stands
+    // beside it (measured along the ground) and takes it from there, looking down at it.
+    engine::Vec3 flat = pickup.point - feet_;
+    flat.y = 0.0f;
+    if (engine::math::Magnitude(flat) > kTakeFrom) hands.walk = walker_.Toward(feet_, pickup.point, now);
     if (distance < 5.0f) {
         hands.lookAt = pickup.point;
     } else if (engine::math::Magnitude(hands.walk) > 0.0f) {
         hands.lookAt = eye_ + hands.walk * 10.0f;
     }
     const auto& centre = sight_.centre();
-    if (distance < 2.4f && centre && centre->object.get() == pickup.object.get()) hands.use = true;
+    if (distance < kUseFrom && centre && centre->object.get() == pickup.object.get()) hands.use = true;
 }
 
 void Bot::Explore(double now, Hands& hands) {

@@ -87,6 +87,8 @@ private:
     double heardUntil_ = -1.0;    // turns to it until then
     engine::Ref<engine::GameObject> goal_;  // the thing it walks to
     double goalSince_ = 0.0;
+    float closest_ = 0.0f;   // metres: the nearest it has come to the goal
+    double closerAt_ = 0.0;  // when it last came nearer
     std::vector<engine::Ref<engine::GameObject>> givenUp_;  // things it could not reach
 };
 
