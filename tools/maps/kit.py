@@ -20,6 +20,9 @@ DOOR_TOP = 2.3      # top of a doorway, metres above its floor
 FLOOR_LIFT = 0.02   # a room's floor stands this far above the ground it is laid on (no flicker)
 
 
+# The Broldas a survival level can switch on at its start (the player's Brolda0 .. Brolda4).
+BROLDAS = 5
+
 def number(v):
     """A coordinate as the scene files write it: three decimals, whole numbers as integers."""
     r = round(float(v), 3)
@@ -261,13 +264,33 @@ class Map:
         return {"name": "Level", "components": [{"type": "RenderSettings", "fields": self.render}],
                 "children": children}
 
+    def brolda_posts(self):
+        """Where the survival level's Broldas wait, switched off, until the player's start switches
+        them on: in a row across the zombies' spawner at the map's edge, which the navigation mesh
+        reaches."""
+        spawner = next(s for s in self.spawners if s["name"] == "ZombieSpawner")
+        x, y, z = spawner["position"]
+        return [vec(x + (i - 2) * 1.5, y, z) for i in range(BROLDAS)]
+
     def combat_object(self):
+        broldas = [{"template": "Brolda", "name": f"Brolda{i}", "active": False, "position": p,
+                    "set": {":AI": {"huntPlayer": True}}}
+                   for i, p in enumerate(self.brolda_posts())]
         return {"name": "LevelCombat", "children": [
             {"name": "Furniture", "children": self.breakables},
             {"name": "Explosives", "children": self.explosives},
             {"name": "Spawners", "children": self.spawners + self.extra_combat},
+            {"name": "Broldas", "children": broldas},
             {"name": "WaveManager", "components": [{"type": "WaveManager", "fields": self.wave_fields}]},
         ]}
+
+    def player_object(self, common_player):
+        """The shared Player instance, its start switching on this map's Broldas."""
+        player = copy.deepcopy(common_player)
+        fields = player["set"][":FPSPlayer"]
+        for i in range(BROLDAS):
+            fields[f"Brolda{i}"] = f"LevelCombat/Broldas/Brolda{i}"
+        return player
 
     def scene(self, common):
         """The scene file's object list, in the order every play scene keeps."""
@@ -283,7 +306,7 @@ class Map:
                    c["LevelFlow"], c["LevelScreens"], c["LevelHUD"], c["ScorePopups"], c["Waves"],
                    {"name": "Pickups", "children": self.pickups},
                    {"template": f"{self.name}Npcs"},
-                   c["Player"]]
+                   self.player_object(c["Player"])]
         events = {"template": f"{self.name}Events"}
         if self.events_set:
             events["set"] = self.events_set
