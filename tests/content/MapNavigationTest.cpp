@@ -14,9 +14,11 @@
 #include "engine/io/ObjectPaths.h"
 #include "engine/nav/NavSeed.h"
 #include "engine/nav/Navigation.h"
+#include "game/npc/AI.h"
 #include "game/npc/BreakableObject.h"
 #include "game/npc/NPCSpawner.h"
 #include "game/npc/WaypointGroup.h"
+#include "game/progress/FPSPlayer.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -108,6 +110,28 @@ TEST_P(MapNavigation, TheBreakablesAWalkerReachesPayLevelNinesTarget) {
     }
     EXPECT_GE(reached * kLeastGold, kLevelNineTarget);
     EXPECT_GE(reached * kMeanGold, kLevelNineTarget * 3 / 2);
+}
+
+// A survival level's start switches on the player's Brolda0 .. Brolda4: each map has five real
+// Broldas for them, waiting switched off where a walker from the start reaches them.
+TEST_P(MapNavigation, TheSurvivalsFiveBroldasWaitSwitchedOffWhereTheStartReachesThem) {
+    ASSERT_TRUE(Load(GetParam()));
+    const engine::GameObject* player = engine::io::FindByPath(world, "Player");
+    ASSERT_NE(player, nullptr);
+    const auto* start = player->GetComponent<progress::FPSPlayer>();
+    ASSERT_NE(start, nullptr);
+    const engine::Ref<engine::GameObject>* broldas[] = {&start->Brolda0, &start->Brolda1, &start->Brolda2,
+                                                         &start->Brolda3, &start->Brolda4};
+    for (const engine::Ref<engine::GameObject>* brolda : broldas) {
+        ASSERT_TRUE(*brolda) << "a Brolda the start switches on is missing";
+        const engine::GameObject& object = **brolda;
+        EXPECT_FALSE(object.activeSelf()) << engine::io::PathOf(object);
+        const auto* mind = object.GetComponent<npc::AI>();
+        ASSERT_NE(mind, nullptr) << engine::io::PathOf(object) << " is no NPC";
+        EXPECT_TRUE(mind->brolda) << engine::io::PathOf(object);
+        EXPECT_TRUE(Reaches(player->transform().position(), object.transform().position(), 1.0f))
+            << engine::io::PathOf(object);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, MapNavigation, ::testing::ValuesIn(kMaps),

@@ -270,7 +270,9 @@ class Map:
         reaches."""
         spawner = next(s for s in self.spawners if s["name"] == "ZombieSpawner")
         x, y, z = spawner["position"]
-        return [vec(x + (i - 2) * 1.5, y, z) for i in range(BROLDAS)]
+        yaw = math.radians(spawner["rotation"][1])
+        right = (math.cos(yaw), -math.sin(yaw))  # across the way the spawner faces
+        return [vec(x + (i - 2) * 1.5 * right[0], y, z + (i - 2) * 1.5 * right[1]) for i in range(BROLDAS)]
 
     def combat_object(self):
         broldas = [{"template": "Brolda", "name": f"Brolda{i}", "active": False, "position": p,
