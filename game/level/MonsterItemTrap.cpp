@@ -8,7 +8,8 @@ namespace level {
 void MonsterItemTrap::Describe(engine::TypeBuilder<MonsterItemTrap>& t) {
     t.Name("MonsterItemTrap")
         .Field("npcsToTrigger", &MonsterItemTrap::npcsToTrigger)
-        .Op("ActivateObject", &MonsterItemTrap::ActivateObject);
+        .Op("ActivateObject", &MonsterItemTrap::ActivateObject)
+        .Op("PickUpItem", &MonsterItemTrap::PickUpItem);
 }
 
 void MonsterItemTrap::Start() {
@@ -23,6 +24,8 @@ void MonsterItemTrap::ActivateObject() {
         if (engine::GameObject* go = npc.get()) go->SetActive(true);
     }
 }
+
+void MonsterItemTrap::PickUpItem() { ActivateObject(); }
 
 }  // namespace level
 

@@ -24,6 +24,9 @@ public:
 
     /// Fires the ambush: switches every held-back enemy on, in list order.
     void ActivateObject();
+    /// The player used the trap's item or button (the use key on a collider tagged "Usable" on
+    /// this object or below it): fires it as ActivateObject does.
+    void PickUpItem();
 
     static void Describe(engine::TypeBuilder<MonsterItemTrap>& t);
 };

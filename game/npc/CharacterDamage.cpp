@@ -82,6 +82,9 @@ constexpr float kFleshDamageScale = 1000.0f;
 constexpr float kReactShare = 0.65f;
 /// The blast centre is taken this far below the explosion, so bodies fly up and out.
 constexpr engine::Vec3 kBlastLowering{0.0f, -2.5f, 0.0f};
+/// How fast (radians per second) a released figure starts turning over its feet: it lies on
+/// the floor about a second later.
+constexpr float kToppleSpeed = 2.5f;
 
 /// Plays a clip once on an NPC's clip player, if there is one with that clip.
 void PlayOnce(engine::Animation* animation, std::string_view clip) {
@@ -298,8 +301,30 @@ void CharacterDamage::RagDollDie(engine::Rigidbody* hitBody, float bodyForce) {
     if (RemoveBodyComponent) RemoveBodyComponent->SetEnabled(removeBody);
 }
 
+void CharacterDamage::Topple() {
+    const engine::Vec3 feet = transform().position();
+    engine::Vec3 away = feet - attackerPos2;
+    away.y = 0.0f;
+    if (engine::math::Magnitude(away) < 1e-3f) away = transform().forward() * -1.0f;
+    away.y = 0.0f;
+    away = engine::math::Normalized(away);
+    if (engine::math::Magnitude(away) == 0.0f) return;
+    // Every part moves as if the whole figure turned about the axis through its feet.
+    const engine::Vec3 axis = engine::math::Cross(engine::Vec3(0.0f, 1.0f, 0.0f), away) * kToppleSpeed;
+    for (const engine::Ref<engine::Rigidbody>& part : bodies) {
+        if (!part || part->isKinematic) continue;
+        // A part turns about its collider's middle, which may sit away from its origin.
+        const engine::Collider* shape = part->gameObject().GetComponent<engine::Collider>();
+        const engine::Vec3 middle = shape != nullptr ? shape->worldCenter() : part->transform().position();
+        const engine::Vec3 lever = middle - feet;
+        part->AddForce(engine::math::Cross(axis, lever), engine::ForceMode::VelocityChange);
+        part->SetAngularVelocity(part->angularVelocity() + axis);
+    }
+}
+
 engine::Routine CharacterDamage::ApplyForce(engine::Ref<engine::Rigidbody> body, float /*force*/) {
     co_await engine::WaitSeconds(0.02f);
+    Topple();
     if (explosionCheck) {
         const engine::Vec3 away = engine::math::Normalized(transform().position() - (attackerPos2 + kBlastLowering));
         if (engine::math::Magnitude(away) > 0.0f) {

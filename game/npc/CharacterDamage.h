@@ -132,6 +132,10 @@ private:
     void PushFromBlast(engine::GameObject& root, float minScale, float maxScale);
     /// Hands the ragdoll to physics and drops the weapon (the first frame after death).
     void ReleaseRagdoll();
+    /// Starts the released figure falling over as one piece, away from the last attacker (or
+    /// backwards when it came from straight above): the figure's parts have no joints, and a
+    /// stack of them would otherwise stand where the NPC died.
+    void Topple();
     /// Holds the ragdoll still and animated while alive.
     void HoldRagdoll();
 };

@@ -171,11 +171,17 @@ TEST(CombatScenario, SpawnersKeepToTheirCapAndTheKillCountReachesTheEndScreen) {
     ASSERT_TRUE(killed);
     EXPECT_GT(spawners[0]->spawnedNpcAmt + spawners[1]->spawnedNpcAmt, 3);
     play.Find("Player")->GetComponent<progress::FPSPlayer>()->ApplyDamage(1000.0f);
-    play.Frames(200);
-    ASSERT_TRUE(play.Find("Player/HUD/Lose")->activeInHierarchy());
     // The player's kill and any the waves made of each other on their way in (robots fire at
-    // zombies): the wave's count, as the end screen shows it.
-    const int kills = play.Find("LevelCombat/WaveManager")->GetComponent<npc::WaveManager>()->killedNpcs;
+    // zombies, a dying robot's charge goes off among them): the wave's count when the end
+    // screen comes up, as the screen shows it.
+    const auto* waves = play.Find("LevelCombat/WaveManager")->GetComponent<npc::WaveManager>();
+    engine::GameObject* lose = play.Find("Player/HUD/Lose");
+    int kills = -1;
+    for (int frame = 0; frame < 200; ++frame) {
+        play.Frames(1);
+        if (kills < 0 && lose->activeInHierarchy()) kills = waves->killedNpcs;
+    }
+    ASSERT_TRUE(lose->activeInHierarchy());
     EXPECT_GE(kills, 1);
     EXPECT_EQ(TextAt(play, "Player/HUD/Lose/Kills"), std::to_string(kills));
 }

@@ -18,11 +18,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Runner.h"
+#include "engine/nav/Navigation.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Ui.h"
 #include "game/level/ProgressBarFeed.h"
 #include "game/player/InputControl.h"
 #include "game/player/MovePlayerAndCamera.h"
+#include "game/player/SmoothMouseLook.h"
 #include "tests/app/PlaySession.h"
 
 namespace app::test {
@@ -219,6 +221,92 @@ TEST_F(KeypadScenario, AWrongCodeDoesNothing) {
     EXPECT_FALSE(Active("OfficeEvents/Security/SafeOpen"));
     EXPECT_TRUE(Active("OfficeEvents/Security/TVView")) << "still watching";
     EXPECT_FALSE(Active("Player/Main Camera"));
+}
+
+TEST(SecurityRoomScenario, APlayerWalksToTheTelevisionUsesItEntersTheCodeAndWalksOn) {
+    // Here the television is not switched on by the test: the player walks from the lobby into
+    // the security room along the navigation mesh (turning with the look input, walking with
+    // the forward input), walks past the screen without it starting, then faces it within reach
+    // and presses the use key; types the safe's code and gets the view back.
+    PlaySession walk("Office");
+    ASSERT_TRUE(walk.ok());
+    walk.Frames(10);
+    ASSERT_TRUE(walk.Tap("Player/HUD/VideoPanel/NoThanks").pressed);
+    walk.Frames(2);
+    engine::World& world = walk.world();
+    auto* look = world.FindObjectOfType<player::SmoothMouseLook>();
+    engine::GameObject* player = walk.Find("Player");
+    engine::GameObject* screen = walk.Find("OfficeEvents/Security/TVScreen");
+    engine::GameObject* view = walk.Find("OfficeEvents/Security/TVView");
+    const auto* nav = world.GetSubsystem<engine::Navigation>();
+    ASSERT_TRUE(look != nullptr && player != nullptr && screen != nullptr && view != nullptr && nav != nullptr);
+    const engine::Vec3 tv = screen->transform().position();
+    // Turns the view a share of the way onto a point (yaw and pitch) through the look axes.
+    auto steer = [&](engine::Vec3 at) {
+        const engine::Transform& eye = look->transform();
+        const engine::Vec3 d = at - eye.position();
+        const engine::Vec3 f = eye.forward();
+        float yaw = (std::atan2(d.x, d.z) - std::atan2(f.x, f.z)) * 57.29578f;
+        while (yaw > 180.0f) yaw -= 360.0f;
+        while (yaw < -180.0f) yaw += 360.0f;
+        const float pitch = (std::atan2(d.y, std::hypot(d.x, d.z)) - std::atan2(f.y, std::hypot(f.x, f.z))) * 57.29578f;
+        walk.input().SetAxis("Mouse X", std::clamp(yaw * 0.125f, -3.0f, 3.0f));
+        walk.input().SetAxis("Mouse Y", std::clamp(pitch * 0.125f, -3.0f, 3.0f));
+        return std::abs(yaw) < 10.0f && std::abs(pitch) < 10.0f;
+    };
+    // Walks along the mesh to a floor point, eyes level; true when it got there.
+    auto walkTo = [&](engine::Vec3 goal) {
+        const engine::NavPath path = nav->CalculatePath(player->transform().position(), goal);
+        if (path.status != engine::NavPathStatus::Complete) return false;
+        std::size_t next = 0;
+        for (int frame = 0; frame < 60 * 60 && next < path.corners.size(); ++frame) {
+            const engine::Vec3 here = player->transform().position();
+            const engine::Vec3 corner = path.corners[next];
+            if (std::hypot(corner.x - here.x, corner.z - here.z) < 0.5f) {
+                ++next;
+                continue;
+            }
+            const bool facing = steer(engine::Vec3(corner.x, look->transform().position().y, corner.z));
+            walk.input().SetButton("Forward", facing);
+            walk.Frames(1);
+        }
+        walk.input().SetButton("Forward", false);
+        walk.input().SetAxis("Mouse X", 0.0f);
+        walk.input().SetAxis("Mouse Y", 0.0f);
+        walk.Frames(10);
+        return next >= path.corners.size();
+    };
+    // Past the screen first, walking by it and looking at it from the side: nothing starts.
+    ASSERT_TRUE(walkTo(engine::Vec3(tv.x - 3.0f, 0.0f, tv.z + 1.5f)));
+    EXPECT_FALSE(view->activeSelf()) << "walking through the room does not start the view";
+    // In front of the screen, within reach, facing it; the use key starts the view.
+    ASSERT_TRUE(walkTo(engine::Vec3(tv.x, 0.0f, tv.z + 1.3f)));
+    for (int frame = 0; frame < 120 && !steer(tv); ++frame) walk.Frames(1);
+    for (int frame = 0; frame < 20; ++frame) {
+        steer(tv);
+        walk.Frames(1);
+    }
+    walk.input().SetAxis("Mouse X", 0.0f);
+    walk.input().SetAxis("Mouse Y", 0.0f);
+    EXPECT_FALSE(view->activeSelf());
+    walk.Press("Use");
+    walk.Frames(12);
+    ASSERT_TRUE(view->activeSelf()) << "the use key on the screen starts the view";
+    EXPECT_FALSE(walk.Find("Player/Main Camera")->activeInHierarchy()) << "the television has the view";
+    const std::string pad = "OfficeEvents/Security/TVView/Keypad/";
+    for (char k : std::string("0451#")) {
+        const std::string path = pad + (k == '#' ? std::string("Enter") : std::string("Key") + k);
+        EXPECT_TRUE(walk.Tap(path).pressed) << path;
+        walk.Frames(40);
+    }
+    walk.Frames(120);
+    EXPECT_TRUE(walk.Find("OfficeEvents/Security/SafeOpen")->activeInHierarchy());
+    EXPECT_TRUE(walk.Find("Player/Main Camera")->activeInHierarchy()) << "the view is the player's again";
+    EXPECT_FALSE(view->activeSelf());
+    // And the player walks on, out of the room.
+    const engine::Vec3 before = player->transform().position();
+    EXPECT_TRUE(walkTo(engine::Vec3(tv.x + 5.0f, 0.0f, tv.z + 10.0f)));
+    EXPECT_GT(std::hypot(player->transform().position().x - before.x, player->transform().position().z - before.z), 5.0f);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "engine/core/Core.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Render.h"
 #include "engine/store/Prefs.h"
+#include "game/common/HitRouting.h"
 #include "game/npc/AI.h"
 #include "game/npc/CharacterDamage.h"
 #include "game/npc/LocationDamage.h"
@@ -170,6 +172,63 @@ TEST(NpcScenario, APlayerWhoFightsBackWinsASurvivalLevelByKills) {
     EXPECT_TRUE(win->activeSelf());
     EXPECT_GE(waves->killedNpcs, waves->killzombies);
     EXPECT_EQ(engine::Prefs::GetInt("EndLevel"), 1);
+}
+
+/// How high (m) the highest body part of an NPC's figure stands: the middle of its collider.
+float FigureTop(engine::GameObject& npc) {
+    float top = -1e9f;
+    for (npc::LocationDamage* part : npc.GetComponentsInChildren<npc::LocationDamage>()) {
+        if (const auto* shape = part->gameObject().GetComponent<engine::Collider>()) top = std::max(top, shape->worldCenter().y);
+    }
+    return top;
+}
+
+TEST(NpcScenario, AKilledNpcLiesOnTheFloorTwoAndAHalfSecondsAfterTheShot) {
+    // A zombie and the Brolda die as ragdolls, a robot plays its fall a second after its death:
+    // each time the figure lies, no part higher than a standing figure's knees.
+    for (const char* kind : {"Zombie", "Robot", "Brolda"}) {
+        PlaySession play("House", {{"SurvivalMode", 1}});
+        ASSERT_TRUE(play.ok());
+        play.Frames(2);
+        ASSERT_TRUE(play.Tap("Player/HUD/VideoPanel/NoThanks").pressed);
+        play.Frames(2);
+        const engine::Transform* prefab = nullptr;
+        for (const engine::Transform* t : play.world().templates()) {
+            if (t->gameObject().name() == kind) prefab = t;
+        }
+        ASSERT_NE(prefab, nullptr) << kind;
+        engine::GameObject& npc = play.world().Instantiate(prefab->gameObject(), engine::Vec3(0.0f, 0.0f, 12.0f),
+                                                           engine::Quat(1, 0, 0, 0));
+        engine::Ref<engine::GameObject> alive{&npc};
+        engine::Physics::SyncTransforms();
+        play.Frames(30);
+        EXPECT_GT(FigureTop(npc), 1.5f) << kind << " stands before the shot";
+        engine::Collider* chest = nullptr;
+        for (npc::LocationDamage* part : npc.GetComponentsInChildren<npc::LocationDamage>()) {
+            if (part->gameObject().name() == "Chest") chest = part->gameObject().GetComponent<engine::Collider>();
+        }
+        ASSERT_NE(chest, nullptr);
+        auto* damage = npc.GetComponent<npc::CharacterDamage>();
+        engine::GameObject* player = play.Find("Player");
+        ASSERT_NE(player, nullptr);
+        // The Brolda loses a point a shot in survival; the others die of the first.
+        for (int shot = 0; shot < 30 && damage->hitPoints > 0.0f; ++shot) {
+            combat::Hit hit;
+            hit.source = combat::HitSource::PlayerWeapon;
+            hit.collider = chest;
+            hit.point = chest->worldCenter();
+            hit.attackerPos = player->transform().position();
+            hit.direction = engine::math::Normalized(hit.point - hit.attackerPos);
+            hit.damage = 60.0f;
+            hit.attacker = &player->transform();
+            combat::DeliverHit(hit);
+            play.Frames(1);
+        }
+        ASSERT_LE(damage->hitPoints, 0.0f) << kind;
+        play.Frames(150);
+        ASSERT_TRUE(alive) << kind << " lies for a while before it is removed";
+        EXPECT_LT(FigureTop(npc), 0.7f) << kind;
+    }
 }
 
 }  // namespace

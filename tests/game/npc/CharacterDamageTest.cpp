@@ -186,8 +186,12 @@ TEST_F(CharacterDamageTest, ARagdollDeathHandsTheBodyToPhysicsTheFrameAfterAndPu
     EXPECT_EQ(npc.damage->gunInst->name(), "PistolPickup");
     Frames(2);
     engine::Rigidbody* chest = npc.parts[1]->gameObject().GetComponent<engine::Rigidbody>();
-    EXPECT_GT(chest->velocity().z, 1.0f) << "the chest flies along the shot (attackForce 2.75)";
-    EXPECT_LT(npc.parts[2]->gameObject().GetComponent<engine::Rigidbody>()->velocity().z, 0.5f);
+    engine::Rigidbody* head = npc.parts[2]->gameObject().GetComponent<engine::Rigidbody>();
+    // The figure turns over its feet away from the shot, each part as fast as its height
+    // (chest 0.9 m, head 1.5 m) carries it; the part hit also has the shot's push.
+    EXPECT_GT(head->velocity().z, 1.0f) << "the figure topples away from the shot";
+    EXPECT_NEAR(chest->velocity().z - head->velocity().z * 0.9f / 1.5f, 2.75f, 0.3f)
+        << "the chest flies along the shot (attackForce 2.75 on 1 kg)";
 
     engine::Ref<engine::GameObject> body{npc.root};
     Seconds(4.5f);
