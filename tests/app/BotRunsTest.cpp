@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 
 #include "app/Runner.h"
 #include "engine/io/Content.h"
+#include "tests/app/BotRunFixture.h"
 
 namespace app::test {
 namespace {
@@ -25,37 +25,16 @@ using Json = nlohmann::json;
 // The play scenes by map index.
 constexpr const char* kMaps[] = {"House", "Office", "Supermarket", "Cafeteria", "Gallery"};
 
-class BotRuns : public ::testing::Test {
+class BotRuns : public BotRunFixture {
 protected:
-    BotRuns() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("bot-runs-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-    }
-    ~BotRuns() override { std::filesystem::remove_all(dir_); }
-
     /// The bot on a map's level, stopping a second after the outcome (at most `seconds`).
     static RunOptions Level(int map, int level, double seconds) {
-        RunOptions options;
-        options.scene = kMaps[map];
+        RunOptions options = BotRun(kMaps[map], seconds);
         options.map = map;
         options.level = level;
-        options.seconds = seconds;
-        options.bot = true;
-        options.untilOutcome = true;
-        options.inspectObjects = {"LevelScreens/Win", "LevelScreens/Win/Kills", "Player/HUD/Lose"};
         return options;
     }
-    static Json Run(const RunOptions& options) {
-        const RunResult result = RunHeadless(options);
-        EXPECT_EQ(result.status, kCompleted) << result.message;
-        return result.report.empty() ? Json::object() : Json::parse(result.report);
-    }
-    static bool Won(const Json& report) {
-        return report["objects"]["LevelScreens/Win"]["active"] == true &&
-               report["objects"]["Player/HUD/Lose"]["active"] == false &&
-               report["store"]["GoldLevel"].get<int>() >= report["store"]["Gold"].get<int>();
-    }
+    static bool Won(const Json& report) { return WinShown(report); }
     /// Writes a runner script and returns its path.
     std::filesystem::path Script(const std::string& text) const {
         const std::filesystem::path file = dir_ / "script.json";
@@ -68,7 +47,6 @@ protected:
         for (const Json& scene : report["scenes"]) names.push_back(scene["name"].get<std::string>());
         return names;
     }
-    std::filesystem::path dir_;
 };
 
 TEST_F(BotRuns, TheBotWinsLevelOneOfEveryMap) {

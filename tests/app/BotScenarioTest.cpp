@@ -4,53 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "app/CommandLine.h"
-#include "app/Runner.h"
+#include "tests/app/BotRunFixture.h"
 
 namespace app::test {
 namespace {
 
-using Json = nlohmann::json;
-
-class BotScenario : public ::testing::Test {
+class BotScenario : public BotRunFixture {
 protected:
-    BotScenario() {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("bot-scenario-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-    }
-    ~BotScenario() override { std::filesystem::remove_all(dir_); }
-
     /// The bot in the House until the level's outcome (at most `seconds`): level 1 of the story,
     /// or survival as the menu starts it.
     static RunOptions House(bool survival, double seconds) {
-        RunOptions options;
-        options.scene = "House";
+        RunOptions options = BotRun("House", seconds);
         options.map = 0;
         if (!survival) options.level = 1;
         options.setInts = {{"SurvivalMode", survival ? 1 : 0}};
-        options.seconds = seconds;
-        options.bot = true;
-        options.untilOutcome = true;
-        options.inspectObjects = {"LevelScreens/Win", "LevelScreens/Win/Kills", "Player/HUD/Lose"};
         return options;
     }
-    static Json Run(const RunOptions& options) {
-        const RunResult result = RunHeadless(options);
-        EXPECT_EQ(result.status, kCompleted) << result.message;
-        return result.report.empty() ? Json::object() : Json::parse(result.report);
-    }
-    static bool Won(const Json& report) {
-        return report["objects"]["LevelScreens/Win"]["active"] == true &&
-               report["objects"]["Player/HUD/Lose"]["active"] == false && report["store"]["EndLevel"] == 1 &&
-               report["store"]["GoldLevel"].get<int>() >= report["store"]["Gold"].get<int>();
-    }
-    std::filesystem::path dir_;
+    static bool Won(const Json& report) { return WinShown(report) && report["store"]["EndLevel"] == 1; }
 };
 
 TEST_F(BotScenario, TheBotBreaksFurnitureUntilItWinsLevelOneOfTheHouse) {

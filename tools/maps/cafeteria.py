@@ -57,10 +57,7 @@ def build():
 
 def shell(m):
     m.box("Floor", (0, -0.5, (Z0 + Z1) / 2), (X1 - X0, 1, Z1 - Z0), FLOOR)
-    m.box("WallNorth", (0, HEIGHT / 2, Z1 + 0.5), (X1 - X0 + 2, HEIGHT, 1), WALL)
-    m.box("WallSouth", (0, HEIGHT / 2, Z0 - 0.5), (X1 - X0 + 2, HEIGHT, 1), WALL)
-    m.box("WallEast", (X1 + 0.5, HEIGHT / 2, (Z0 + Z1) / 2), (1, HEIGHT, Z1 - Z0 + 2), WALL)
-    m.box("WallWest", (X0 - 0.5, HEIGHT / 2, (Z0 + Z1) / 2), (1, HEIGHT, Z1 - Z0 + 2), WALL)
+    m.bounds(X0, Z0, X1, Z1, HEIGHT, WALL)
     m.box("Ceiling", (0, HEIGHT + 0.25, (Z0 + Z1) / 2), (X1 - X0, 0.5, Z1 - Z0), CEILING, collide=False)
     m.box("Skylight", (-20, HEIGHT + 0.02, 20), (3, 0.1, 3), kit.material((0.05, 0.06, 0.1), tag=None),
           collide=False)
@@ -198,9 +195,6 @@ def npcs(m):
 
 
 def events(m):
-    m.events_set = {"UI/DangerBar:ProgressBarScript": {"lose": "Player/HUD/Lose"},
-                    "Atmosphere/NightVision:nightvision": {"flashlight": "Player/Main Camera/Flashlight",
-                                                           "noise": "Player/Main Camera"}}
     places = {
         "Atmosphere/Lamp1": (-10, 4.5, 51), "Atmosphere/Lamp2": (18, 3.8, 55),
         "Rescue/Kid1": (-16, 0.55, 55), "Rescue/Kid2": (21, 0.55, 57), "Rescue/Kid3": (-22, 0.55, 30),

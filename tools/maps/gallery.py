@@ -57,10 +57,7 @@ def build():
 
 def shell(m):
     m.box("Floor", (0, -0.5, (Z0 + Z1) / 2), (X1 - X0, 1, Z1 - Z0), FLOOR)
-    m.box("WallNorth", (0, HEIGHT / 2, Z1 + 0.5), (X1 - X0 + 2, HEIGHT, 1), WALL)
-    m.box("WallSouth", (0, HEIGHT / 2, Z0 - 0.5), (X1 - X0 + 2, HEIGHT, 1), WALL)
-    m.box("WallEast", (X1 + 0.5, HEIGHT / 2, (Z0 + Z1) / 2), (1, HEIGHT, Z1 - Z0 + 2), WALL)
-    m.box("WallWest", (X0 - 0.5, HEIGHT / 2, (Z0 + Z1) / 2), (1, HEIGHT, Z1 - Z0 + 2), WALL)
+    m.bounds(X0, Z0, X1, Z1, HEIGHT, WALL)
     m.box("Ceiling", (0, HEIGHT + 0.25, (Z0 + Z1) / 2), (X1 - X0, 0.5, Z1 - Z0), CEILING, collide=False)
     m.box("Skylight", (6, HEIGHT + 0.01, 28), (6, 0.1, 8), kit.material((0.03, 0.03, 0.06), tag=None),
           collide=False)
@@ -204,10 +201,7 @@ def npcs(m):
 
 
 def events(m):
-    m.events_set = {"UI/DangerBar:ProgressBarScript": {"lose": "Player/HUD/Lose"},
-                    "Cinematic:Cinematics": {"controls": "Player", "FPSCamera": "Player/Main Camera"},
-                    "Atmosphere/NightVision:nightvision": {"flashlight": "Player/Main Camera/Flashlight",
-                                                           "noise": "Player/Main Camera"}}
+    m.events_set = {"Cinematic:Cinematics": {"controls": "Player", "FPSCamera": "Player/Main Camera"}}
     places = {
         "Atmosphere/Lamp1": (-20, 4, 18), "Atmosphere/Lamp2": (20, 4, 18),
         "Rescue/Kid1": (-24, 0.55, -10), "Rescue/Kid2": (26, 0.55, -12), "Rescue/Kid3": (-21, 0.55, 56),

@@ -286,6 +286,3 @@ def events(m):
     m.place("Events", "Ambush/Trigger", (0, 1, 14))
     m.place("Events", "Ambush/Zombie1", (-2, 1, 22))
     m.place("Events", "Ambush/Zombie2", (2, 1, 24))
-    m.events_set = {"UI/DangerBar:ProgressBarScript": {"lose": "Player/HUD/Lose"},
-                    "Atmosphere/NightVision:nightvision": {"flashlight": "Player/Main Camera/Flashlight",
-                                                           "noise": "Player/Main Camera"}}

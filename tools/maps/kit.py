@@ -23,6 +23,14 @@ FLOOR_LIFT = 0.02   # a room's floor stands this far above the ground it is laid
 # The Broldas a survival level can switch on at its start (the player's Brolda0 .. Brolda4).
 BROLDAS = 5
 
+# What every map's <Map>Events template reaches outside itself, in the Player instance: the danger
+# bar's lost screen and night vision's flashlight and grain. A map's own events_set adds to these.
+EVENTS_TO_PLAYER = {
+    "UI/DangerBar:ProgressBarScript": {"lose": "Player/HUD/Lose"},
+    "Atmosphere/NightVision:nightvision": {"flashlight": "Player/Main Camera/Flashlight",
+                                           "noise": "Player/Main Camera"},
+}
+
 def number(v):
     """A coordinate as the scene files write it: three decimals, whole numbers as integers."""
     r = round(float(v), 3)
@@ -110,6 +118,16 @@ class Map:
 
     def box(self, name, center, size, surface, collide=True, rotation=None):
         return self.add(box(name, center, size, surface, collide, rotation))
+
+    def bounds(self, x0, z0, x1, z1, height, surface):
+        """The level's four boundary walls, "WallNorth", "WallSouth", "WallEast" and "WallWest",
+        1 m thick just outside the rectangle x0..x1, z0..z1, meeting at the corners."""
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+        w, d = x1 - x0 + 2, z1 - z0 + 2
+        self.box("WallNorth", (cx, height / 2, z1 + 0.5), (w, height, 1), surface)
+        self.box("WallSouth", (cx, height / 2, z0 - 0.5), (w, height, 1), surface)
+        self.box("WallEast", (x1 + 0.5, height / 2, cz), (1, height, d), surface)
+        self.box("WallWest", (x0 - 0.5, height / 2, cz), (1, height, d), surface)
 
     def wall(self, name, a, b, y0, height, surface, doors=(), thickness=WALL):
         """A straight wall from a to b (x, z) on a floor at y0, with doorways cut into it.
@@ -309,10 +327,8 @@ class Map:
                    {"name": "Pickups", "children": self.pickups},
                    {"template": f"{self.name}Npcs"},
                    self.player_object(c["Player"])]
-        events = {"template": f"{self.name}Events"}
-        if self.events_set:
-            events["set"] = self.events_set
-        objects.append(events)
+        objects.append({"template": f"{self.name}Events",
+                        "set": {**copy.deepcopy(EVENTS_TO_PLAYER), **self.events_set}})
         return {"objects": objects}
 
     def placed(self, kind, template):

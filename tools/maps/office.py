@@ -259,11 +259,8 @@ def events(m):
     m.place("Events", "Atmosphere/Lamp1", (-6, 3.2, -28))
     m.place("Events", "Atmosphere/Lamp2", (6, 3.2, -34))
     m.events_set = {
-        "UI/DangerBar:ProgressBarScript": {"lose": "Player/HUD/Lose"},
         "Security/TVBack:cameramovements": {"Player": "Player", "FpsCamera": "Player/Main Camera",
                                             "Weapons": "Player/Main Camera/Weapons", "Cf2panel": "LevelHUD"},
         "Security/TVView:CameraRender": {"Player": "Player", "FpsCamera": "Player/Main Camera",
                                          "Weapons": "Player/Main Camera/Weapons", "Cf2panel": "LevelHUD"},
-        "Atmosphere/NightVision:nightvision": {"flashlight": "Player/Main Camera/Flashlight",
-                                               "noise": "Player/Main Camera"},
     }

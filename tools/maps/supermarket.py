@@ -62,11 +62,7 @@ def shell(m):
     """The site's floor, its outer walls, the storefront and the ceiling over the store."""
     m.box("Floor", (0, -0.5, (Z_FRONT + Z_END) / 2), (X1 - X0, 1, Z_END - Z_FRONT), FLOOR)
     m.box("CarPark", (0, -0.5, (Z_PARK + Z_FRONT) / 2), (X1 - X0, 1, Z_FRONT - Z_PARK), ASPHALT)
-    long_z = Z_END - Z_PARK + 2
-    m.box("WallNorth", (0, HEIGHT / 2, Z_END + 0.5), (X1 - X0 + 2, HEIGHT, 1), WALL)
-    m.box("WallSouth", (0, HEIGHT / 2, Z_PARK - 0.5), (X1 - X0 + 2, HEIGHT, 1), WALL)
-    m.box("WallEast", (X1 + 0.5, HEIGHT / 2, (Z_PARK + Z_END) / 2), (1, HEIGHT, long_z), WALL)
-    m.box("WallWest", (X0 - 0.5, HEIGHT / 2, (Z_PARK + Z_END) / 2), (1, HEIGHT, long_z), WALL)
+    m.bounds(X0, Z_PARK, X1, Z_END, HEIGHT, WALL)
     # The glass front: automatic doors in the middle, windows either side.
     m.wall("Storefront", (X0, Z_FRONT), (X1, Z_FRONT), 0, HEIGHT, GLASS, doors=[(31, 6, 3.0)], thickness=0.3)
     m.box("Ceiling", (0, HEIGHT + 0.25, (Z_FRONT + Z_END) / 2), (X1 - X0, 0.5, Z_END - Z_FRONT), CEILING,
@@ -212,9 +208,6 @@ def npcs(m):
 
 
 def events(m):
-    m.events_set = {"UI/DangerBar:ProgressBarScript": {"lose": "Player/HUD/Lose"},
-                    "Atmosphere/NightVision:nightvision": {"flashlight": "Player/Main Camera/Flashlight",
-                                                           "noise": "Player/Main Camera"}}
     places = {
         "Atmosphere/Lamp1": (-12, 3.9, 56), "Atmosphere/Lamp2": (20, 3.9, 60),
         "Atmosphere/Lamp3": (-11, 4.1, 18), "Atmosphere/Lamp4": (11, 4.1, 34),
