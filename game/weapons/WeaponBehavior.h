@@ -28,6 +28,7 @@ template <class S>
 class StructBuilder;
 }  // namespace engine
 
+namespace combat { struct Hit; }
 namespace progress { class FPSPlayer; }
 namespace player {
 class CameraControl;
@@ -623,6 +624,9 @@ public:
     /// Applies one hit: pushes bodies, damages what was hit, shows the impact.
     /// directionArg is the direction credited to the hit; isSecondCast marks the cast through water.
     void HitObject(const ShotHit& hit, engine::Vec3 directionArg, bool isSecondCast);
+    /// The player weapon's hit on the collider a shot or swing cast reached, for the hit routing:
+    /// damageAmt, credited to directionArg, from the camera's position (the hit point without one).
+    combat::Hit WeaponHit(const ShotHit& hit, engine::Collider* collider, engine::Vec3 directionArg) const;
     /// Schedules the shot sound at playTime on the audio clock (seconds), alternating sources.
     void PlayerAltAutoFireSources(double playTime);
     /// Kicks the camera for one gun shot, with the optional climb of the view.

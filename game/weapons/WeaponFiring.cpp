@@ -396,15 +396,7 @@ engine::Vec3 WeaponBehavior::SprayDirection() {
     return own != nullptr ? own->TransformDirection(local) : local;
 }
 
-void WeaponBehavior::HitObject(const ShotHit& hit, engine::Vec3 directionArg, bool isSecondCast) {
-    if (engine::Rigidbody* body = hit.rigidbody.get()) combat::PushBody(*body, directionArg, static_cast<float>(force), hit.point);
-    damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
-
-    engine::Collider* collider = hit.collider.get();
-    if (collider == nullptr) return;
-    const int layer = collider->gameObject().layer();
-    if (baseball && layer == layers::kWorld) PlayBatSound();
-
+combat::Hit WeaponBehavior::WeaponHit(const ShotHit& hit, engine::Collider* collider, engine::Vec3 directionArg) const {
     combat::Hit delivered;
     delivered.source = combat::HitSource::PlayerWeapon;
     delivered.collider = collider;
@@ -414,7 +406,19 @@ void WeaponBehavior::HitObject(const ShotHit& hit, engine::Vec3 directionArg, bo
     delivered.damage = damageAmt;
     delivered.attackerPos = mainCamTransform ? mainCamTransform->position() : hit.point;
     delivered.attacker = myTransform;
-    const combat::HitResult result = combat::DeliverHit(delivered);
+    return delivered;
+}
+
+void WeaponBehavior::HitObject(const ShotHit& hit, engine::Vec3 directionArg, bool isSecondCast) {
+    if (engine::Rigidbody* body = hit.rigidbody.get()) combat::PushBody(*body, directionArg, static_cast<float>(force), hit.point);
+    damageAmt = meleeActive ? offhandMeleeDamage : static_cast<float>(damage);
+
+    engine::Collider* collider = hit.collider.get();
+    if (collider == nullptr) return;
+    const int layer = collider->gameObject().layer();
+    if (baseball && layer == layers::kWorld) PlayBatSound();
+
+    const combat::HitResult result = combat::DeliverHit(WeaponHit(hit, collider, directionArg));
     for (int i = 0; i < result.receivers; ++i) {
         if (FPSPlayerComponent) FPSPlayerComponent->UpdateHitTime();
         if (baseball && layer == layers::kNpcBody) PlayBatSound();

@@ -277,16 +277,7 @@ void WeaponBehavior::MeleeHit(const ShotHit& hit, engine::Vec3 directionArg) {
     const bool world = target.layer() == layers::kWorld;
     if (baseball && world) PlayBatSound();
 
-    combat::Hit delivered;
-    delivered.source = combat::HitSource::PlayerWeapon;
-    delivered.collider = collider;
-    delivered.point = hit.point;
-    delivered.normal = hit.normal;
-    delivered.direction = directionArg;
-    delivered.damage = damageAmt;
-    if (engine::Transform* camera = mainCamTransform.get()) delivered.attackerPos = camera->position();
-    delivered.attacker = transform();
-    const combat::HitResult result = combat::DeliverHit(delivered);
+    const combat::HitResult result = combat::DeliverHit(WeaponHit(hit, collider, directionArg));
     if (result.damaged) {
         if (progress::FPSPlayer* player = FPSPlayerComponent.get()) player->UpdateHitTime();
     }
